@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+#include <cstdint>
+#include <vector>
+
+class Form1;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+// Routes each user event of the form to its handler, and catches what a
+// handler raises: the error is reported and the program goes on. Every event
+// not in the table is left to the control's own behaviour.
+class EventTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EventTable(Form1 &form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class MouseEvent
+    {
+        Down,
+        Up,
+        Move,
+    };
+    using ClickHandler = void (*)(Form1 &);
+    using KeyPressHandler = void (*)(Form1 &, std::int16_t &KeyAscii);
+    using MouseHandler = void (*)(Form1 &, std::int16_t Button, std::int16_t Shift, float X,
+                                  float Y);
+
+    struct KeyPressRoute
+    {
+        QObject *source;
+        KeyPressHandler handler;
+    };
+    struct MouseRoute
+    {
+        QObject *source;
+        MouseEvent event;
+        MouseHandler handler;
+    };
+
+    bool keyPress(KeyPressHandler handler, QObject *box, QKeyEvent *event);
+    bool inputMethod(KeyPressHandler handler, QInputMethodEvent *event);
+    QString typed(KeyPressHandler handler, const QString &characters);
+    void mouse(MouseHandler handler, const QMouseEvent *event);
+    void click(ClickHandler handler);
+
+    template <typename Call>
+    void run(Call call);
+
+    Form1 &m_form;
+    std::vector<KeyPressRoute> m_keyPresses;
+    std::vector<MouseRoute> m_mouse;
+};

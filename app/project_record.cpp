@@ -1,0 +1,22 @@
+#include "project_record.h"
+
+#include "picture.h"
+#include "program_settings.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+ProjectRecord::ProjectRecord(QApplication &application)
+{
+    QApplication::setApplicationName(QStringLiteral("rettangolo"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProgramSettings::version));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.rettangolo.Rettangolo"));
+    QApplication::setWindowIcon(programIcon());
+
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    QLocale::setDefault(italian);
+    if (m_toolkitTexts.load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&m_toolkitTexts);
+}

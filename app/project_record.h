@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTranslator>
+
+class QApplication;
+
+// What the program tells the toolkit before the window opens: its name and
+// title, its icon, its language (Italian, with English as the fallback) and
+// the toolkit's own texts in Italian.
+class ProjectRecord
+{
+public:
+    explicit ProjectRecord(QApplication &application);
+
+private:
+    QTranslator m_toolkitTexts;
+};

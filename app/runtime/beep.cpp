@@ -1,0 +1,20 @@
+#include "beep.h"
+
+#include <QApplication>
+
+namespace {
+std::function<void()> beepSound;
+}
+
+void beep()
+{
+    if (beepSound)
+        beepSound();
+    else
+        QApplication::beep();
+}
+
+void setBeepSound(std::function<void()> sound)
+{
+    beepSound = std::move(sound);
+}

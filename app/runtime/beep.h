@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// The system's default beep; returns at once.
+void beep();
+
+// Lets a test hear (count) the beeps; an empty function restores the system
+// beep.
+void setBeepSound(std::function<void()> sound);

@@ -1,0 +1,34 @@
+#include "pointer_feedback.h"
+
+#include "form1.h"
+#include "runtime/colour.h"
+
+namespace {
+constexpr std::uint32_t red = 0x000000FF;
+}
+
+void Form_MouseMove(Form1 &form, std::int16_t, std::int16_t, float, float)
+{
+    form.Label4()->setVisible(true);
+    form.Label3()->setVisible(false);
+}
+
+void Form_MouseUp(Form1 &form, std::int16_t, std::int16_t, float, float)
+{
+    form.Label4()->setVisible(true);
+}
+
+void Label3_MouseMOve(Form1 &form, std::int16_t, std::int16_t, float, float)
+{
+    form.Label3()->setVisible(false);
+}
+
+void Label4_MouseUp(Form1 &form, std::int16_t, std::int16_t, float, float)
+{
+    form.Label4()->setVisible(true);
+}
+
+void List1_MouseDown(Form1 &form, std::int16_t, std::int16_t, float, float)
+{
+    setBackColour(form.List1(), red);
+}

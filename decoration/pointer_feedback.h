@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+class Form1;
+
+// The window's answers to the mouse. Each ignores which button, which shift
+// keys and where: any of them has the same effect.
+void Form_MouseMove(Form1 &form, std::int16_t Button, std::int16_t Shift, float X, float Y);
+void Form_MouseUp(Form1 &form, std::int16_t Button, std::int16_t Shift, float X, float Y);
+void Label3_MouseMOve(Form1 &form, std::int16_t Button, std::int16_t Shift, float X, float Y);
+void Label4_MouseUp(Form1 &form, std::int16_t Button, std::int16_t Shift, float X, float Y);
+void List1_MouseDown(Form1 &form, std::int16_t Button, std::int16_t Shift, float X, float Y);

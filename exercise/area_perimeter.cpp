@@ -1,0 +1,29 @@
+#include "area_perimeter.h"
+
+#include "form1.h"
+#include "rectangle.h"
+#include "runtime/numbers.h"
+
+namespace {
+
+double numberIn(const QString &text, const QLineEdit *box)
+{
+    return numberFromText(text, box->accessibleName());
+}
+
+} // namespace
+
+void Command1_Click(Form1 &form)
+{
+    form.Label4()->setVisible(false);
+
+    const QString heightText = form.Text2()->text();
+    const QString baseText = form.Text1()->text();
+    const double height = numberIn(heightText, form.Text2());
+    const double base = numberIn(baseText, form.Text1());
+    form.Text3()->setText(textFromNumber(rectangleArea(base, height)));
+
+    const double baseAgain = numberIn(form.Text1()->text(), form.Text1());
+    const double heightAgain = numberIn(form.Text2()->text(), form.Text2());
+    form.Text4()->setText(textFromNumber(rectanglePerimeter(baseAgain, heightAgain)));
+}

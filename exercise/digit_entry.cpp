@@ -1,0 +1,28 @@
+#include "digit_entry.h"
+
+#include "runtime/beep.h"
+
+namespace {
+
+constexpr std::int16_t digitZero = 48;
+constexpr std::int16_t digitNine = 57;
+
+void keepDigitsOnly(std::int16_t &KeyAscii)
+{
+    if (KeyAscii >= digitZero && KeyAscii <= digitNine)
+        return;
+    KeyAscii = 0;
+    beep();
+}
+
+} // namespace
+
+void text1_KeyPress(Form1 &, std::int16_t &KeyAscii)
+{
+    keepDigitsOnly(KeyAscii);
+}
+
+void text2_KeyPress(Form1 &, std::int16_t &KeyAscii)
+{
+    keepDigitsOnly(KeyAscii);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+class Form1;
+
+// The base and height boxes take typed digits only: any other character is
+// dropped (KeyAscii becomes 0) with a beep.
+void text1_KeyPress(Form1 &form, std::int16_t &KeyAscii);
+void text2_KeyPress(Form1 &form, std::int16_t &KeyAscii);
