@@ -1,0 +1,144 @@
+#include "exercise/rectangle.h"
+#include "form_fixture.h"
+#include "message_box_watcher.h"
+#include "runtime/runtime_error.h"
+
+#include <QTest>
+
+class TestAreaPerimeter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arithmetic_data();
+    void arithmetic();
+    void arithmeticBeyondTheDoubleRange();
+    void click_data();
+    void click();
+    void secondClickWritesTheSameTexts();
+    void resultsBoxesAreNeverRead();
+};
+
+void TestAreaPerimeter::arithmetic_data()
+{
+    QTest::addColumn<double>("base");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("perimeter");
+    QTest::newRow("start values") << 25.0 << 15.0 << 375.0 << 80.0;
+    QTest::newRow("base 0") << 0.0 << 9.0 << 0.0 << 18.0;
+    QTest::newRow("exact below 2^53") << 94906265.0 << 94906265.0 << 9007199136250225.0
+                                      << 379625060.0;
+}
+
+void TestAreaPerimeter::arithmetic()
+{
+    QFETCH(double, base);
+    QFETCH(double, height);
+    QFETCH(double, area);
+    QFETCH(double, perimeter);
+    QCOMPARE(rectangleArea(base, height), area);
+    QCOMPARE(rectanglePerimeter(base, height), perimeter);
+}
+
+void TestAreaPerimeter::arithmeticBeyondTheDoubleRange()
+{
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectangleArea(1e200, 1e200));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1e308, 1.0)); // doubling the base
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1.0, 1e308)); // doubling the height
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(6e307, 6e307)); // the sum
+}
+
+void TestAreaPerimeter::click_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("perimeter");
+    QTest::addColumn<QString>("message"); // a part of the error report, empty when none
+
+    const QString huge = "1" + QString(200, '0');
+    const QString largest = "1" + QString(308, '0');
+    QTest::newRow("start values") << "25" << "15" << "375" << "80" << "";
+    QTest::newRow("base 0") << "0" << "9" << "0" << "18" << "";
+    QTest::newRow("leading zeros") << "007" << "5" << "35" << "24" << "";
+    QTest::newRow("decimal comma") << "12,5" << "2" << "25" << "29" << "";
+    QTest::newRow("exact large area") << "94906265" << "94906265" << "9007199136250225"
+                                      << "379625060" << "";
+    QTest::newRow("empty base") << "" << "15" << "Area" << "Perimetro"
+                                << "«Base del rettangolo» è vuota";
+    QTest::newRow("empty height") << "25" << "" << "Area" << "Perimetro"
+                                  << "«Altezza del rettangolo» è vuota";
+    QTest::newRow("height is read first") << "abc" << "xyz" << "Area" << "Perimetro"
+                                          << "«Altezza del rettangolo» c'è «xyz»";
+    QTest::newRow("base beyond the double range") << QString("1" + QString(400, '0')) << "2"
+                                                  << "Area" << "Perimetro"
+                                                  << "«Base del rettangolo» è troppo grande";
+    QTest::newRow("area too large") << huge << huge << "Area" << "Perimetro" << "troppo grande";
+    QTest::newRow("perimeter too large, area kept")
+        << largest << "0,5" << "5E+307" << "Perimetro" << "troppo grande";
+}
+
+void TestAreaPerimeter::click()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, height);
+    QFETCH(QString, area);
+    QFETCH(QString, perimeter);
+    QFETCH(QString, message);
+
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    form.Label4()->setVisible(true);
+    form.Text1()->setText(base);
+    form.Text2()->setText(height);
+    MessageBoxWatcher watcher;
+
+    form.Command1()->click();
+
+    QVERIFY(form.Label4()->isHidden());
+    QCOMPARE(form.Text3()->text(), area);
+    QCOMPARE(form.Text4()->text(), perimeter);
+    QCOMPARE(form.Text1()->text(), base);
+    QCOMPARE(form.Text2()->text(), height);
+    if (message.isEmpty()) {
+        QCOMPARE(watcher.boxes().size(), 0u);
+        return;
+    }
+    QCOMPARE(watcher.boxes().size(), 1u);
+    QVERIFY2(watcher.boxes()[0].text.contains(message), qPrintable(watcher.boxes()[0].text));
+    QCOMPARE(watcher.boxes()[0].title, QStringLiteral("Rettangolo"));
+    QVERIFY(watcher.boxes()[0].applicationModal);
+
+    // The program goes on: put the box right and click again.
+    form.Text1()->setText("12");
+    form.Text2()->setText("7");
+    form.Command1()->click();
+    QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
+    QCOMPARE(form.Text4()->text(), QStringLiteral("38"));
+    QCOMPARE(watcher.boxes().size(), 1u);
+}
+
+void TestAreaPerimeter::secondClickWritesTheSameTexts()
+{
+    FormFixture fixture;
+    fixture.form.Command1()->click();
+    fixture.form.Text3()->setText("typed over");
+    fixture.form.Command1()->click();
+    QCOMPARE(fixture.form.Text3()->text(), QStringLiteral("375"));
+    QCOMPARE(fixture.form.Text4()->text(), QStringLiteral("80"));
+}
+
+void TestAreaPerimeter::resultsBoxesAreNeverRead()
+{
+    FormFixture fixture;
+    fixture.form.Text3()->setText("abc");
+    fixture.form.Text4()->setText("");
+    MessageBoxWatcher watcher;
+    fixture.form.Command1()->click();
+    QCOMPARE(watcher.boxes().size(), 0u);
+    QCOMPARE(fixture.form.Text3()->text(), QStringLiteral("375"));
+}
+
+QTEST_MAIN(TestAreaPerimeter)
+#include "tst_area_perimeter.moc"
