@@ -1,0 +1,183 @@
+#include "form_fixture.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// A bare point of the form, clear of every control.
+constexpr QPoint bareForm(30, 150);
+
+// Where a named place lies in the window: "form" is bare form surface,
+// "shape" the blue rectangle, any other name a control (at its centre, or
+// at a corner that no other control covers).
+QPoint placeOf(FormFixture &fixture, const QString &name)
+{
+    Form1 &form = fixture.form;
+    if (name == "form")
+        return fixture.at(form.surface(), bareForm);
+    if (name == "shape")
+        return fixture.at(form.Shape1(), {100, 60});
+    QWidget *control = form.findChild<QWidget *>(name);
+    Q_ASSERT(control);
+    if (qobject_cast<QGroupBox *>(control) || control == form.Label1() || control == form.Label2())
+        return fixture.at(control, {5, control->height() - 6});
+    return fixture.at(control);
+}
+
+Qt::MouseButton buttonNamed(const QString &name)
+{
+    if (name == "right")
+        return Qt::RightButton;
+    if (name == "middle")
+        return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
+// Plays steps such as "move Text1; press form right; move List1; release List1 right"
+// through the window, so the widget under the point is chosen as a real
+// pointer would choose it.
+void play(FormFixture &fixture, const QString &path)
+{
+    QWindow *window = fixture.window();
+    // The pointer comes in from the menu bar, wherever an earlier case left it.
+    QTest::mouseMove(window, {fixture.form.width() - 5, fixture.form.menuBar()->height() / 2});
+    for (const QString &step : path.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList words = step.simplified().split(u' ');
+        const QString action = words.value(0);
+        const QPoint where = placeOf(fixture, words.value(1));
+        const Qt::MouseButton button = buttonNamed(words.value(2));
+        if (action == "move")
+            QTest::mouseMove(window, where);
+        else if (action == "press")
+            QTest::mousePress(window, button, {}, where);
+        else if (action == "release")
+            QTest::mouseRelease(window, button, {}, where);
+        else if (action == "click")
+            QTest::mouseClick(window, button, {}, where);
+        else if (action == "dblclick")
+            QTest::mouseDClick(window, button, {}, where);
+        else
+            qFatal("unknown step %s", qPrintable(step));
+    }
+}
+
+bool isRed(QListWidget *list)
+{
+    return list->palette().color(QPalette::Base) == QColor(0xFF, 0, 0);
+}
+
+} // namespace
+
+class TestPointerFeedback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scenarios_data();
+    void scenarios();
+    void pressOnListSelectsTheItem();
+    void paintingListRedTwiceChangesNothing();
+};
+
+void TestPointerFeedback::scenarios_data()
+{
+    QTest::addColumn<bool>("coverShownFirst");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("introVisible");
+    QTest::addColumn<bool>("coverVisible");
+    QTest::addColumn<bool>("listRed");
+
+    const QString everyControl = "Text1 Text2 Text3 Text4 Command1 Command2 List2 Frame1 Frame2 "
+                                 "Label1 Label2";
+    QString movesOnly;
+    QString pressesOnly;
+    for (const QString &name : everyControl.split(u' ')) {
+        movesOnly += "move " + name + ";";
+        for (const char *button : {"left", "right", "middle"})
+            pressesOnly += QString("press %1 %2; release %1 %2;").arg(name, button);
+    }
+    QTest::newRow("moves over controls change nothing") << false << movesOnly << true << false
+                                                        << false;
+    QTest::newRow("any button on controls changes nothing")
+        << false << pressesOnly << true << false << false;
+    QTest::newRow("move over List1 changes nothing") << false << "move List1" << true << false
+                                                     << false;
+    QTest::newRow("move over the form") << false << "move form" << false << true << false;
+    QTest::newRow("landing on Label3 leaves the cover")
+        << false << "move Text1; move Label3" << false << false << false;
+    QTest::newRow("the shape is form surface")
+        << false << "move Label3; move shape" << false << true << false;
+    QTest::newRow("Command2 hides the cover, the form shows it again")
+        << false << "move form; click Command2" << false << false << false;
+    QTest::newRow("back onto the form after Command2")
+        << false << "move form; click Command2; move form" << false << true << false;
+    QTest::newRow("Command1 hides the cover") << true << "move Text2; click Command1" << true
+                                              << false << false;
+    QTest::newRow("release on the form, right button")
+        << false << "press form right; release form right" << false << true << false;
+    QTest::newRow("press on the form, released on Label4")
+        << true << "press form; move Label4; release Label4" << false << true << false;
+    QTest::newRow("press on the form, released on List1")
+        << false << "press form; move List1; release List1" << false << true << false;
+    QTest::newRow("press on List1, released on the form")
+        << false << "press List1; move form; release form" << true << false << true;
+    QTest::newRow("press on Text1, dragged over the form")
+        << false << "press Text1; move form; move shape; release form" << true << false << false;
+    QTest::newRow("release on Label4") << true << "press Label4 right; release Label4 right" << true
+                                       << true << false;
+    QTest::newRow("any button on List1") << false << "press List1 middle; release List1 middle"
+                                         << true << false << true;
+    QTest::newRow("double click on List1") << false << "dblclick List1" << true << false << true;
+    QTest::newRow("Label3 never comes back")
+        << false << "move Label3; click Command1; click Command2; move form; click Command2"
+        << false << false << false;
+}
+
+void TestPointerFeedback::scenarios()
+{
+    QFETCH(bool, coverShownFirst);
+    QFETCH(QString, path);
+    QFETCH(bool, introVisible);
+    QFETCH(bool, coverVisible);
+    QFETCH(bool, listRed);
+
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    form.Label4()->setVisible(coverShownFirst);
+
+    play(fixture, path);
+
+    QCOMPARE(form.Label3()->isVisible(), introVisible);
+    QCOMPARE(form.Label4()->isVisible(), coverVisible);
+    QCOMPARE(isRed(form.List1()), listRed);
+}
+
+void TestPointerFeedback::pressOnListSelectsTheItem()
+{
+    FormFixture fixture;
+    QListWidget *list = fixture.form.List1();
+    const QRect third = list->visualItemRect(list->item(2));
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {},
+                      fixture.at(list->viewport(), third.center()));
+    QVERIFY(isRed(list));
+    QCOMPARE(list->currentRow(), 2);
+    QVERIFY(list->item(2)->isSelected());
+}
+
+void TestPointerFeedback::paintingListRedTwiceChangesNothing()
+{
+    FormFixture fixture;
+    play(fixture, "click List1");
+    const QImage once = fixture.form.List1()->grab().toImage();
+    const QPalette palette = fixture.form.List1()->palette();
+    play(fixture, "click List1");
+    QCOMPARE(fixture.form.List1()->grab().toImage(), once);
+    QCOMPARE(fixture.form.List1()->palette(), palette);
+    // Black letters on the red face stay readable.
+    QCOMPARE(palette.color(QPalette::Text), QColor(Qt::black));
+}
+
+QTEST_MAIN(TestPointerFeedback)
+#include "tst_pointer_feedback.moc"

@@ -1,0 +1,151 @@
+#include "exercise/random_data.h"
+#include "form_fixture.h"
+#include "runtime/generator.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <set>
+
+namespace {
+
+// A frozen clock that counts its readings: one reading per reseed, and every
+// draw comes after its own reseed.
+struct FrozenClock
+{
+    FrozenClock(std::uint64_t seed)
+    {
+        seedGenerator(seed);
+        setGeneratorClock([this] {
+            ++readings;
+            return std::uint64_t{1'700'000'000};
+        });
+    }
+    ~FrozenClock() { setGeneratorClock({}); }
+    int readings = 0;
+};
+
+bool isPlainWhole(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)$"));
+    return plain.match(text).hasMatch();
+}
+
+} // namespace
+
+class TestRandomData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void manyClicksGiveValidVaryingPairs();
+    void heightDrawsFollowTheBase();
+    void basesCoverTheRange();
+    void clickHidesCoverAndKeepsResults();
+    void halfRoundsToEven_data();
+    void halfRoundsToEven();
+};
+
+void TestRandomData::manyClicksGiveValidVaryingPairs()
+{
+    FormFixture fixture;
+    FrozenClock clock(1);
+    std::set<std::pair<int, int>> pairs;
+    for (int click = 0; click < 2000; ++click) {
+        fixture.form.Command2()->click();
+        const QString base = fixture.form.Text1()->text();
+        const QString height = fixture.form.Text2()->text();
+        QVERIFY2(isPlainWhole(base) && isPlainWhole(height), qPrintable(base + "/" + height));
+        const int b = base.toInt();
+        const int h = height.toInt();
+        QVERIFY(b <= 1000 && h <= 100 && h <= b);
+        pairs.insert({b, h});
+    }
+    QVERIFY2(pairs.size() > 1800, qPrintable(QString::number(pairs.size())));
+}
+
+// Bases of 100 or more take the first height; smaller ones draw until one
+// fits, and a base of 0 ends only on a height of 0. The loop must end even
+// with the clock frozen: a cap on clicks keeps a faulty generator from
+// hanging the test.
+void TestRandomData::heightDrawsFollowTheBase()
+{
+    FormFixture fixture;
+    FrozenClock clock(7);
+    int smallBases = 0;
+    int zeroBases = 0;
+    for (int click = 0; click < 20000 && zeroBases < 3; ++click) {
+        clock.readings = 0;
+        fixture.form.Command2()->click();
+        const int base = fixture.form.Text1()->text().toInt();
+        const int height = fixture.form.Text2()->text().toInt();
+        const int heightDraws = clock.readings - 1;
+        QVERIFY(heightDraws >= 1);
+        if (base >= 100) {
+            QCOMPARE(heightDraws, 1);
+        } else {
+            ++smallBases;
+            QVERIFY(height <= base);
+        }
+        if (base == 0) {
+            ++zeroBases;
+            QCOMPARE(height, 0);
+        }
+    }
+    QVERIFY(smallBases > 0);
+    QVERIFY2(zeroBases > 0, "no base of 0 came up");
+}
+
+void TestRandomData::basesCoverTheRange()
+{
+    FormFixture fixture;
+    FrozenClock clock(2024);
+    constexpr int clicks = 10000;
+    std::array<int, 10> tenths{};
+    for (int click = 0; click < clicks; ++click) {
+        fixture.form.Command2()->click();
+        const int base = fixture.form.Text1()->text().toInt();
+        ++tenths[std::size_t(std::min(base / 100, 9))];
+    }
+    for (const int count : tenths)
+        QVERIFY2(count > clicks / 10 * 0.8 && count < clicks / 10 * 1.2, qPrintable(QString::number(count)));
+}
+
+void TestRandomData::clickHidesCoverAndKeepsResults()
+{
+    FormFixture fixture;
+    fixture.form.Label4()->setVisible(true);
+    fixture.form.Text3()->setText("123");
+    fixture.form.Text4()->setText("typed");
+    fixture.form.Command2()->click();
+    QVERIFY(fixture.form.Label4()->isHidden());
+    QCOMPARE(fixture.form.Text3()->text(), QStringLiteral("123"));
+    QCOMPARE(fixture.form.Text4()->text(), QStringLiteral("typed"));
+}
+
+void TestRandomData::halfRoundsToEven_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("2.5 of the base") << 2.5f / 1000.0f << 1000.0f << 2;
+    QTest::newRow("3.5 of the base") << 3.5f / 1000.0f << 1000.0f << 4;
+    QTest::newRow("0.5 of the height") << 0.5f / 100.0f << 100.0f << 0;
+    QTest::newRow("highest draw") << 1.0f - 0x1.0p-24f << 1000.0f << 1000;
+    QTest::newRow("lowest draw") << 0.0f << 100.0f << 0;
+}
+
+void TestRandomData::halfRoundsToEven()
+{
+    QFETCH(float, draw);
+    QFETCH(float, scale);
+    QFETCH(int, whole);
+    if (QByteArray(QTest::currentDataTag()).contains(".5"))
+        QCOMPARE(std::fmod(draw * scale, 1.0f), 0.5f); // the product is an exact half
+    QCOMPARE(int(wholeFromDraw(draw, scale)), whole);
+}
+
+QTEST_MAIN(TestRandomData)
+#include "tst_random_data.moc"
