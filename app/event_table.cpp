@@ -9,11 +9,10 @@
 #include "runtime/error_report.h"
 #include "runtime/runtime_error.h"
 
+#include <optional>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <optional>
 
 namespace {
 
@@ -56,7 +55,8 @@ std::int16_t shiftState(Qt::KeyboardModifiers modifiers)
 // Left, right and middle have the same bits as the handlers' Button argument.
 std::int16_t buttonState(Qt::MouseButtons buttons)
 {
-    return static_cast<std::int16_t>(buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+    return static_cast<std::int16_t>(buttons &
+                                     (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
 }
 
 } // namespace
@@ -168,7 +168,8 @@ void EventTable::mouse(MouseHandler handler, const QMouseEvent *event)
     const std::int16_t shift = shiftState(event->modifiers());
     const QPointF where = event->position() * twipsPerPixel;
     run([&] {
-        handler(m_form, button, shift, static_cast<float>(where.x()), static_cast<float>(where.y()));
+        handler(m_form, button, shift, static_cast<float>(where.x()),
+                static_cast<float>(where.y()));
     });
 }
 
@@ -179,8 +180,7 @@ void EventTable::click(ClickHandler handler)
 
 // The one place where a handler's errors are caught. The handler has stopped
 // at the failing step and kept what it had already changed.
-template <typename Call>
-void EventTable::run(Call call)
+template <typename Call> void EventTable::run(Call call)
 {
     try {
         call();

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <QEvent>
 #include <QObject>
-
-#include <cstdint>
 #include <vector>
 
 class Form1;
@@ -54,8 +53,7 @@ private:
     void mouse(MouseHandler handler, const QMouseEvent *event);
     void click(ClickHandler handler);
 
-    template <typename Call>
-    void run(Call call);
+    template <typename Call> void run(Call call);
 
     Form1 &m_form;
     std::vector<KeyPressRoute> m_keyPresses;

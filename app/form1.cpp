@@ -44,7 +44,7 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 void Form1::setFonts()
 {
     QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setPointSizeF(7.5);
+    formFont.setPointSizeF(8.0);
     setFont(formFont);
     menuBar()->setFont(QFont());
     for (QLineEdit *box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4})
@@ -57,10 +57,22 @@ void Form1::setFonts()
 // The form and Label3 hear moves without a button held.
 void Form1::setPointerRules()
 {
-    const QList<QWidget *> takeThePointer = {
-        ui.Text1,  ui.Text2,  ui.Text3,  ui.Text4,    ui.Command1, ui.Command2,
-        ui.List1,  ui.List2,  ui.Label1, ui.Label2,   ui.Label3,   ui.Label4,
-        ui.Frame1, ui.Frame2, ui.List1->viewport(), ui.List2->viewport()};
+    const QList<QWidget *> takeThePointer = {ui.Text1,
+                                             ui.Text2,
+                                             ui.Text3,
+                                             ui.Text4,
+                                             ui.Command1,
+                                             ui.Command2,
+                                             ui.List1,
+                                             ui.List2,
+                                             ui.Label1,
+                                             ui.Label2,
+                                             ui.Label3,
+                                             ui.Label4,
+                                             ui.Frame1,
+                                             ui.Frame2,
+                                             ui.List1->viewport(),
+                                             ui.List2->viewport()};
     for (QWidget *control : takeThePointer)
         control->setAttribute(Qt::WA_NoMousePropagation);
     ui.Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);

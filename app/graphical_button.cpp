@@ -1,10 +1,10 @@
 #include "graphical_button.h"
 
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 namespace {
 constexpr int bevel = 2;
@@ -74,7 +74,8 @@ void GraphicalButton::paintEvent(QPaintEvent *)
 
 void GraphicalButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (!event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         animateClick();
         return;
     }

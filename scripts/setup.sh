@@ -9,6 +9,7 @@ packages=(
     libgl-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xdotool x11-utils imagemagick
+    python3 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
 packages+=("$@")
 

@@ -15,7 +15,7 @@ QPalette::ColorRole roleOfSystemColour(std::uint32_t number)
     switch (number) {
     case 5: // window background
         return QPalette::Base;
-    case 8: // window text
+    case 8:  // window text
     case 18: // button text
         return QPalette::WindowText;
     case 13: // highlight
@@ -45,7 +45,8 @@ void setBackColour(QWidget *control, std::uint32_t code)
     const QColor colour = colourFromCode(code);
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
         palette.setColor(role, colour);
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(role, Qt::black);
     control->setPalette(palette);
 }

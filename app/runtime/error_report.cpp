@@ -16,7 +16,8 @@ QString quoted(const QString &text)
 
 QString notANumber(const RuntimeError &error)
 {
-    const QString advice = QStringLiteral("Scrivi un numero intero, per esempio 25, e clicca di nuovo.");
+    const QString advice =
+        QStringLiteral("Scrivi un numero intero, per esempio 25, e clicca di nuovo.");
     if (error.box().isEmpty())
         return QStringLiteral("Il valore non è un numero.\n\n") + advice;
     if (error.text().trimmed().isEmpty())

@@ -78,8 +78,8 @@ ParsedNumber readNumber(QStringView text)
         return {};
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         if (hasWholePart(ascii))
             return {NumberReading::Overflow, 0.0};

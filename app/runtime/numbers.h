@@ -1,9 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <QString>
 #include <QStringView>
-
-#include <cstdint>
 
 // Numbers to text and back, and the checks on calculations that can fail.
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
+#include <QString>
 
 // An error raised by a run-time operation inside a handler. The event table
 // catches it, reports it to the pupil and keeps the program running.

@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -102,8 +103,9 @@ void TestForm1::startValues()
     QCOMPARE(form.Label1()->toolTip(),
              QStringLiteral("Ricorda che l'area del rettangolo si ottiene moltiplicando la base "
                             "per l'altezza"));
-    for (QWidget *other : {static_cast<QWidget *>(form.Text1()), static_cast<QWidget *>(form.List1()),
-                           static_cast<QWidget *>(form.Label3())})
+    for (QWidget *other :
+         {static_cast<QWidget *>(form.Text1()), static_cast<QWidget *>(form.List1()),
+          static_cast<QWidget *>(form.Label3())})
         QVERIFY(other->toolTip().isEmpty());
 }
 
@@ -174,11 +176,16 @@ void TestForm1::stacking_data()
 {
     QTest::addColumn<QString>("above");
     QTest::addColumn<QString>("below");
-    QTest::newRow("Text1 over Frame1") << "Text1" << "Frame1";
-    QTest::newRow("Text2 over Frame2") << "Text2" << "Frame2";
-    QTest::newRow("Text3 over Label1") << "Text3" << "Label1";
-    QTest::newRow("Text4 over Label2") << "Text4" << "Label2";
-    QTest::newRow("Label3 over Shape1") << "Label3" << "Shape1";
+    QTest::newRow("Text1 over Frame1") << "Text1"
+                                       << "Frame1";
+    QTest::newRow("Text2 over Frame2") << "Text2"
+                                       << "Frame2";
+    QTest::newRow("Text3 over Label1") << "Text3"
+                                       << "Label1";
+    QTest::newRow("Text4 over Label2") << "Text4"
+                                       << "Label2";
+    QTest::newRow("Label3 over Shape1") << "Label3"
+                                        << "Shape1";
 }
 
 void TestForm1::stacking()
@@ -200,9 +207,9 @@ void TestForm1::tabOrder()
 {
     FormFixture fixture;
     Form1 &form = fixture.form;
-    const QList<QWidget *> order = {form.Command1(), form.Text1(), form.Text2(), form.Text3(),
-                                    form.List1(),    form.List2(), form.Command2(), form.Text4(),
-                                    form.Command1()};
+    const QList<QWidget *> order = {form.Command1(), form.Text1(), form.Text2(),
+                                    form.Text3(),    form.List1(), form.List2(),
+                                    form.Command2(), form.Text4(), form.Command1()};
     QCOMPARE(QApplication::focusWidget(), order.first());
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(fixture.window(), Qt::Key_Tab);
@@ -223,6 +230,10 @@ void TestForm1::fonts()
         QVERIFY2(families.contains(QFontInfo(box->font()).family()),
                  qPrintable(QFontInfo(box->font()).family()));
     }
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains("Liberation Sans") && !installed.contains("MS Sans Serif") &&
+        !installed.contains("Microsoft Sans Serif"))
+        QCOMPARE(QFontInfo(form.Text1()->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(form.List2()->font().pointSizeF(), 9.75);
     QCOMPARE(form.List2()->font().weight(), QFont::Normal);
     QCOMPARE(form.List1()->font().family(), QStringLiteral("MS Sans Serif"));
@@ -316,14 +327,22 @@ void TestForm1::accessibleNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("Text1") << "Text1" << "Base del rettangolo";
-    QTest::newRow("Text2") << "Text2" << "Altezza del rettangolo";
-    QTest::newRow("Text3") << "Text3" << "Area";
-    QTest::newRow("Text4") << "Text4" << "Perimetro";
-    QTest::newRow("Command1") << "Command1" << "Calcolo l'area e il perimetro";
-    QTest::newRow("Command2") << "Command2" << "Dati casuali";
-    QTest::newRow("List1") << "List1" << "Altezza";
-    QTest::newRow("List2") << "List2" << "Base";
+    QTest::newRow("Text1") << "Text1"
+                           << "Base del rettangolo";
+    QTest::newRow("Text2") << "Text2"
+                           << "Altezza del rettangolo";
+    QTest::newRow("Text3") << "Text3"
+                           << "Area";
+    QTest::newRow("Text4") << "Text4"
+                           << "Perimetro";
+    QTest::newRow("Command1") << "Command1"
+                              << "Calcolo l'area e il perimetro";
+    QTest::newRow("Command2") << "Command2"
+                              << "Dati casuali";
+    QTest::newRow("List1") << "List1"
+                           << "Altezza";
+    QTest::newRow("List2") << "List2"
+                           << "Base";
 }
 
 void TestForm1::accessibleNames()

@@ -98,12 +98,12 @@ void TestPointerFeedback::scenarios_data()
         for (const char *button : {"left", "right", "middle"})
             pressesOnly += QString("press %1 %2; release %1 %2;").arg(name, button);
     }
-    QTest::newRow("moves over controls change nothing") << false << movesOnly << true << false
-                                                        << false;
+    QTest::newRow("moves over controls change nothing")
+        << false << movesOnly << true << false << false;
     QTest::newRow("any button on controls changes nothing")
         << false << pressesOnly << true << false << false;
-    QTest::newRow("move over List1 changes nothing") << false << "move List1" << true << false
-                                                     << false;
+    QTest::newRow("move over List1 changes nothing")
+        << false << "move List1" << true << false << false;
     QTest::newRow("move over the form") << false << "move form" << false << true << false;
     QTest::newRow("landing on Label3 leaves the cover")
         << false << "move Text1; move Label3" << false << false << false;
@@ -113,8 +113,8 @@ void TestPointerFeedback::scenarios_data()
         << false << "move form; click Command2" << false << false << false;
     QTest::newRow("back onto the form after Command2")
         << false << "move form; click Command2; move form" << false << true << false;
-    QTest::newRow("Command1 hides the cover") << true << "move Text2; click Command1" << true
-                                              << false << false;
+    QTest::newRow("Command1 hides the cover")
+        << true << "move Text2; click Command1" << true << false << false;
     QTest::newRow("release on the form, right button")
         << false << "press form right; release form right" << false << true << false;
     QTest::newRow("press on the form, released on Label4")
@@ -125,10 +125,10 @@ void TestPointerFeedback::scenarios_data()
         << false << "press List1; move form; release form" << true << false << true;
     QTest::newRow("press on Text1, dragged over the form")
         << false << "press Text1; move form; move shape; release form" << true << false << false;
-    QTest::newRow("release on Label4") << true << "press Label4 right; release Label4 right" << true
-                                       << true << false;
-    QTest::newRow("any button on List1") << false << "press List1 middle; release List1 middle"
-                                         << true << false << true;
+    QTest::newRow("release on Label4")
+        << true << "press Label4 right; release Label4 right" << true << true << false;
+    QTest::newRow("any button on List1")
+        << false << "press List1 middle; release List1 middle" << true << false << true;
     QTest::newRow("double click on List1") << false << "dblclick List1" << true << false << true;
     QTest::newRow("Label3 never comes back")
         << false << "move Label3; click Command1; click Command2; move form; click Command2"

@@ -139,9 +139,9 @@ QString TestEndToEnd::copiedFrom(QPoint client)
 
 bool TestEndToEnd::dismissMessageBox()
 {
-    const QString box = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Rettangolo$"},
-                            10000)
-                            .section(u'\n', 0, 0);
+    const QString box =
+        run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Rettangolo$"}, 10000)
+            .section(u'\n', 0, 0);
     if (box.isEmpty())
         return false;
     xdotool({"windowfocus", "--sync", box});
@@ -159,7 +159,7 @@ void TestEndToEnd::windowAsDesigned()
 {
     const QImage shot = screenshot();
     QVERIFY(!shot.isNull());
-    QVERIFY(isGolden(pixel(shot, {12, 12})));                  // the star, top left
+    QVERIFY(isGolden(pixel(shot, {12, 12})));                    // the star, top left
     QCOMPARE(pixel(shot, {185, 105}), QColor(0x00, 0xFF, 0xFF)); // Label3 over the shape
     QCOMPARE(pixel(shot, {355, 38}), QColor(0xFF, 0xC0, 0xC0));  // Text1
     QCOMPARE(pixel(shot, {380, 266}), QColor(0xC0, 0xFF, 0xC0)); // Text3
@@ -171,21 +171,22 @@ void TestEndToEnd::typingAndComputing()
     keys({"Home", "Delete", "Delete"});
     type("12");
     keys({"a", "minus", "comma", "BackSpace", "ctrl+v", "space"}); // all refused
-    clickAt({300, 92}); // Text2
+    clickAt({300, 92});                                            // Text2
     keys({"Home", "Delete", "Delete"});
     type("7");
-    clickAt({136, 200}); // Command1
+    clickAt({136, 200});                                    // Command1
     QCOMPARE(copiedFrom({300, 248}), QStringLiteral("84")); // Text3
     QCOMPARE(copiedFrom({300, 168}), QStringLiteral("38")); // Text4
 }
 
 void TestEndToEnd::pointerOverTheForm()
 {
-    xdotool({"mousemove", "--window", m_window, "--sync", "30", QString::number(150 + m_menuHeight)});
+    xdotool(
+        {"mousemove", "--window", m_window, "--sync", "30", QString::number(150 + m_menuHeight)});
     QTest::qWait(300);
     const QImage shot = screenshot();
     for (const QPoint star : {QPoint(12, 12), QPoint(12, 5), QPoint(5, 10), QPoint(20, 10)})
-        QVERIFY(!isGolden(pixel(shot, star))); // the cover label hides the star
+        QVERIFY(!isGolden(pixel(shot, star)));                   // the cover label hides the star
     QCOMPARE(pixel(shot, {185, 105}), QColor(0x00, 0x00, 0xFF)); // the blue rectangle shows
 }
 

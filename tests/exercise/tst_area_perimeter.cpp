@@ -27,8 +27,8 @@ void TestAreaPerimeter::arithmetic_data()
     QTest::addColumn<double>("perimeter");
     QTest::newRow("start values") << 25.0 << 15.0 << 375.0 << 80.0;
     QTest::newRow("base 0") << 0.0 << 9.0 << 0.0 << 18.0;
-    QTest::newRow("exact below 2^53") << 94906265.0 << 94906265.0 << 9007199136250225.0
-                                      << 379625060.0;
+    QTest::newRow("exact below 2^53")
+        << 94906265.0 << 94906265.0 << 9007199136250225.0 << 379625060.0;
 }
 
 void TestAreaPerimeter::arithmetic()
@@ -44,8 +44,8 @@ void TestAreaPerimeter::arithmetic()
 void TestAreaPerimeter::arithmeticBeyondTheDoubleRange()
 {
     QVERIFY_THROWS_EXCEPTION(RuntimeError, rectangleArea(1e200, 1e200));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1e308, 1.0)); // doubling the base
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1.0, 1e308)); // doubling the height
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1e308, 1.0));   // doubling the base
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1.0, 1e308));   // doubling the height
     QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(6e307, 6e307)); // the sum
 }
 
@@ -59,24 +59,57 @@ void TestAreaPerimeter::click_data()
 
     const QString huge = "1" + QString(200, '0');
     const QString largest = "1" + QString(308, '0');
-    QTest::newRow("start values") << "25" << "15" << "375" << "80" << "";
-    QTest::newRow("base 0") << "0" << "9" << "0" << "18" << "";
-    QTest::newRow("leading zeros") << "007" << "5" << "35" << "24" << "";
-    QTest::newRow("decimal comma") << "12,5" << "2" << "25" << "29" << "";
-    QTest::newRow("exact large area") << "94906265" << "94906265" << "9007199136250225"
-                                      << "379625060" << "";
-    QTest::newRow("empty base") << "" << "15" << "Area" << "Perimetro"
+    QTest::newRow("start values") << "25"
+                                  << "15"
+                                  << "375"
+                                  << "80"
+                                  << "";
+    QTest::newRow("base 0") << "0"
+                            << "9"
+                            << "0"
+                            << "18"
+                            << "";
+    QTest::newRow("leading zeros") << "007"
+                                   << "5"
+                                   << "35"
+                                   << "24"
+                                   << "";
+    QTest::newRow("decimal comma") << "12,5"
+                                   << "2"
+                                   << "25"
+                                   << "29"
+                                   << "";
+    QTest::newRow("exact large area") << "94906265"
+                                      << "94906265"
+                                      << "9007199136250225"
+                                      << "379625060"
+                                      << "";
+    QTest::newRow("empty base") << ""
+                                << "15"
+                                << "Area"
+                                << "Perimetro"
                                 << "«Base del rettangolo» è vuota";
-    QTest::newRow("empty height") << "25" << "" << "Area" << "Perimetro"
+    QTest::newRow("empty height") << "25"
+                                  << ""
+                                  << "Area"
+                                  << "Perimetro"
                                   << "«Altezza del rettangolo» è vuota";
-    QTest::newRow("height is read first") << "abc" << "xyz" << "Area" << "Perimetro"
+    QTest::newRow("height is read first") << "abc"
+                                          << "xyz"
+                                          << "Area"
+                                          << "Perimetro"
                                           << "«Altezza del rettangolo» c'è «xyz»";
     QTest::newRow("base beyond the double range") << QString("1" + QString(400, '0')) << "2"
-                                                  << "Area" << "Perimetro"
+                                                  << "Area"
+                                                  << "Perimetro"
                                                   << "«Base del rettangolo» è troppo grande";
-    QTest::newRow("area too large") << huge << huge << "Area" << "Perimetro" << "troppo grande";
-    QTest::newRow("perimeter too large, area kept")
-        << largest << "0,5" << "5E+307" << "Perimetro" << "troppo grande";
+    QTest::newRow("area too large") << huge << huge << "Area"
+                                    << "Perimetro"
+                                    << "troppo grande";
+    QTest::newRow("perimeter too large, area kept") << largest << "0,5"
+                                                    << "5E+307"
+                                                    << "Perimetro"
+                                                    << "troppo grande";
 }
 
 void TestAreaPerimeter::click()

@@ -44,8 +44,8 @@ void TestDigitEntry::keys_data()
     QTest::newRow("keypad digit") << int(Qt::Key_0) << "0" << int(Qt::KeypadModifier) << 2 << "250"
                                   << 0;
     QTest::newRow("letter") << int(Qt::Key_A) << "a" << none << 2 << "25" << 1;
-    QTest::newRow("capital letter") << int(Qt::Key_Z) << "Z" << int(Qt::ShiftModifier) << 2 << "25"
-                                    << 1;
+    QTest::newRow("capital letter")
+        << int(Qt::Key_Z) << "Z" << int(Qt::ShiftModifier) << 2 << "25" << 1;
     QTest::newRow("accented letter") << int(Qt::Key_Egrave) << "è" << none << 2 << "25" << 1;
     QTest::newRow("space") << int(Qt::Key_Space) << " " << none << 2 << "25" << 1;
     QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << none << 2 << "25" << 1;
@@ -63,8 +63,8 @@ void TestDigitEntry::keys_data()
     QTest::newRow("ctrl+v offscreen style") << int(Qt::Key_V) << "v" << ctrl << 2 << "25" << 1;
     QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << none << 0 << "5" << 0;
     QTest::newRow("delete with no text") << int(Qt::Key_Delete) << "" << none << 1 << "2" << 0;
-    QTest::newRow("shift+insert pastes") << int(Qt::Key_Insert) << "" << int(Qt::ShiftModifier)
-                                         << 2 << "2599" << 0;
+    QTest::newRow("shift+insert pastes")
+        << int(Qt::Key_Insert) << "" << int(Qt::ShiftModifier) << 2 << "2599" << 0;
 }
 
 void TestDigitEntry::keys()
@@ -147,11 +147,16 @@ void TestDigitEntry::inputMethodTextIsFiltered_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("digits") << "30" << "2530" << 0;
-    QTest::newRow("accented letter") << "é" << "25" << 1;
-    QTest::newRow("mixed") << "5é6" << "2556" << 1;
-    QTest::newRow("emoji") << "\U0001F600" << "25" << 1;
-    QTest::newRow("arabic digits") << "\u0661\u0662" << "25" << 2;
+    QTest::newRow("digits") << "30"
+                            << "2530" << 0;
+    QTest::newRow("accented letter") << "é"
+                                     << "25" << 1;
+    QTest::newRow("mixed") << "5é6"
+                           << "2556" << 1;
+    QTest::newRow("emoji") << "\U0001F600"
+                           << "25" << 1;
+    QTest::newRow("arabic digits") << "\u0661\u0662"
+                                   << "25" << 2;
 }
 
 void TestDigitEntry::inputMethodTextIsFiltered()

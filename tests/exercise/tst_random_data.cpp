@@ -2,11 +2,10 @@
 #include "form_fixture.h"
 #include "runtime/generator.h"
 
-#include <QRegularExpression>
-#include <QTest>
-
 #include <array>
 #include <cmath>
+#include <QRegularExpression>
+#include <QTest>
 #include <set>
 
 namespace {
@@ -110,7 +109,8 @@ void TestRandomData::basesCoverTheRange()
         ++tenths[std::size_t(std::min(base / 100, 9))];
     }
     for (const int count : tenths)
-        QVERIFY2(count > clicks / 10 * 0.8 && count < clicks / 10 * 1.2, qPrintable(QString::number(count)));
+        QVERIFY2(count > clicks / 10 * 0.8 && count < clicks / 10 * 1.2,
+                 qPrintable(QString::number(count)));
 }
 
 void TestRandomData::clickHidesCoverAndKeepsResults()

@@ -27,12 +27,12 @@ void TestErrorReport::messages_data()
                                << QStringList{"è vuota"};
     QTest::newRow("letters") << int(Kind::TypeMismatch) << base << "abc"
                              << QStringList{"«abc», che non è un numero", "numero intero"};
-    QTest::newRow("long text is cut") << int(Kind::TypeMismatch) << base << QString(10000, 'x')
-                                      << QStringList{"…»"};
+    QTest::newRow("long text is cut")
+        << int(Kind::TypeMismatch) << base << QString(10000, 'x') << QStringList{"…»"};
     QTest::newRow("huge number") << int(Kind::Overflow) << base << "1e400"
                                  << QStringList{"«Base del rettangolo» è troppo grande"};
-    QTest::newRow("result too large") << int(Kind::FloatingPoint) << "" << ""
-                                      << QStringList{"troppo grande", "numeri più piccoli"};
+    QTest::newRow("result too large") << int(Kind::FloatingPoint) << ""
+                                      << "" << QStringList{"troppo grande", "numeri più piccoli"};
 }
 
 void TestErrorReport::messages()

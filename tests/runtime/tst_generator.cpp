@@ -1,7 +1,6 @@
 #include "runtime/generator.h"
 
 #include <QTest>
-
 #include <set>
 
 class TestGenerator : public QObject

@@ -1,10 +1,9 @@
 #include "runtime/numbers.h"
 #include "runtime/runtime_error.h"
 
-#include <QTest>
-
 #include <cmath>
 #include <limits>
+#include <QTest>
 
 Q_DECLARE_METATYPE(NumberReading)
 
@@ -67,8 +66,8 @@ void TestNumbers::readsNumbers_data()
     QTest::newRow("fullwidth digits") << QString::fromUtf8("\uff11\uff12") << none << 0.0;
     QTest::newRow("emoji") << QString::fromUtf8("\U0001F600") << none << 0.0;
 
-    QTest::newRow("beyond double range") << QString("1" + QString(400, '0'))
-                                         << NumberReading::Overflow << 0.0;
+    QTest::newRow("beyond double range")
+        << QString("1" + QString(400, '0')) << NumberReading::Overflow << 0.0;
     QTest::newRow("10000 digits") << QString("9" + QString(9999, '9')) << NumberReading::Overflow
                                   << 0.0;
 }
@@ -140,7 +139,8 @@ void TestNumbers::writesNumbers()
 // significant digits otherwise.
 void TestNumbers::writtenNumbersReadBack()
 {
-    for (const double value : {0.0, 1.0, 375.0, 9007199254740991.0, 12.5, 0.1, 123456.789, 2.5e-3}) {
+    for (const double value :
+         {0.0, 1.0, 375.0, 9007199254740991.0, 12.5, 0.1, 123456.789, 2.5e-3}) {
         const ParsedNumber parsed = readNumber(textFromNumber(value));
         QCOMPARE(parsed.reading, NumberReading::Number);
         QVERIFY2(std::fabs(parsed.value - value) <= std::fabs(value) * 1e-14,

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
 #include <vector>
 
 // Reads the message boxes a handler opens and dismisses each one, so the

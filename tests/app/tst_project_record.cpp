@@ -1,0 +1,37 @@
+#include "project_record.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTest>
+
+class TestProjectRecord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void italianProgram();
+};
+
+void TestProjectRecord::italianProgram()
+{
+    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+    const ProjectRecord record(*application);
+
+    QCOMPARE(QLocale().language(), QLocale::Italian);
+    QCOMPARE(QLocale().territory(), QLocale::Italy);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.rettangolo.Rettangolo"));
+    QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
+
+    const QString toolkitTexts =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
+    if (!QFileInfo::exists(toolkitTexts))
+        QSKIP("the toolkit's Italian texts are not installed");
+    // The text boxes' context menu and the message box buttons speak Italian.
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste"),
+             QStringLiteral("&Incolla"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copia"));
+}
+
+QTEST_MAIN(TestProjectRecord)
+#include "tst_project_record.moc"
