@@ -188,5 +188,7 @@ template <typename Call> void EventTable::run(Call call)
         reportError(&m_form, error);
     } catch (const std::exception &error) {
         reportUnexpectedError(&m_form, error.what());
+    } catch (...) {
+        reportUnexpectedError(&m_form, "?");
     }
 }

@@ -11,7 +11,7 @@ ProjectRecord::ProjectRecord(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("rettangolo"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramSettings::version));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.rettangolo.Rettangolo"));
+    QApplication::setDesktopFileName(QString::fromLatin1(ProgramSettings::applicationId));
     QApplication::setWindowIcon(programIcon());
 
     const QLocale italian(QLocale::Italian, QLocale::Italy);

@@ -1,3 +1,4 @@
+#include "program_settings.h"
 #include "project_record.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ void TestProjectRecord::italianProgram()
 
     QCOMPARE(QLocale().language(), QLocale::Italian);
     QCOMPARE(QLocale().territory(), QLocale::Italy);
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.rettangolo.Rettangolo"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(ProgramSettings::applicationId));
     QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
 
     const QString toolkitTexts =
