@@ -76,7 +76,7 @@ void GraphicalButton::keyPressEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat() &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        animateClick();
+        click();
         return;
     }
     QAbstractButton::keyPressEvent(event);

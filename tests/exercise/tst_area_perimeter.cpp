@@ -3,6 +3,8 @@
 #include "message_box_watcher.h"
 #include "runtime/runtime_error.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 class TestAreaPerimeter : public QObject
@@ -15,6 +17,8 @@ private slots:
     void arithmeticBeyondTheDoubleRange();
     void click_data();
     void click();
+    void pastedBadInput_data();
+    void pastedBadInput();
     void secondClickWritesTheSameTexts();
     void resultsBoxesAreNeverRead();
 };
@@ -150,6 +154,47 @@ void TestAreaPerimeter::click()
     QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
     QCOMPARE(form.Text4()->text(), QStringLiteral("38"));
     QCOMPARE(watcher.boxes().size(), 1u);
+}
+
+// Text pasted into the base box (Shift+Insert) is not filtered: a click then
+// explains what is wrong, and nothing the pupil wrote is lost.
+void TestAreaPerimeter::pastedBadInput_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("10000 digits") << QString(10000, '9') << "«Base del rettangolo» è troppo grande";
+    QTest::newRow("1 and 400 zeros")
+        << QString("1" + QString(400, '0')) << "«Base del rettangolo» è troppo grande";
+    QTest::newRow("letters") << "dodici"
+                             << "c'è «dodici», che non è un numero";
+    QTest::newRow("emoji") << "\U0001F4D0"
+                           << "c'è «\U0001F4D0», che non è un numero";
+    QTest::newRow("arabic digits") << "\u0661\u0662"
+                                   << "che non è un numero";
+    QTest::newRow("blanks only") << "   "
+                                 << "«Base del rettangolo» è vuota";
+}
+
+void TestAreaPerimeter::pastedBadInput()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    QGuiApplication::clipboard()->setText(pasted);
+    form.Text1()->selectAll();
+    QTest::keyClick(form.Text1(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.Text1()->text(), pasted);
+    MessageBoxWatcher watcher;
+
+    form.Command1()->click();
+
+    QCOMPARE(watcher.boxes().size(), 1u);
+    QVERIFY2(watcher.boxes()[0].text.contains(message), qPrintable(watcher.boxes()[0].text));
+    QCOMPARE(form.Text1()->text(), pasted);
+    QCOMPARE(form.Text2()->text(), QStringLiteral("15"));
+    QCOMPARE(form.Text3()->text(), QStringLiteral("Area"));
+    QCOMPARE(form.Text4()->text(), QStringLiteral("Perimetro"));
 }
 
 void TestAreaPerimeter::secondClickWritesTheSameTexts()

@@ -1,0 +1,171 @@
+// A storm of random events on the real window: pointer moves, presses and
+// releases of every button at random points, random characters typed into
+// random controls, and clicks on both buttons. After every event the
+// program's invariants are checked. The seed is fixed, so a failure repeats.
+
+#include "exercise/rectangle.h"
+#include "form_fixture.h"
+#include "message_box_watcher.h"
+#include "runtime/numbers.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <random>
+
+namespace {
+
+constexpr int stormEvents = 100000;
+constexpr unsigned stormSeed = 20261213;
+
+enum class Step
+{
+    Move,
+    Press,
+    Release,
+    Key,
+    ClickCompute,
+    ClickRandom,
+};
+
+struct Tally
+{
+    int moves = 0, presses = 0, releases = 0, keys = 0, computeClicks = 0, randomClicks = 0;
+    int resultsChecked = 0, errorBoxes = 0, popupsClosed = 0;
+};
+
+} // namespace
+
+class TestStorm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomEvents();
+
+private:
+    QChar randomCharacter();
+    QPoint randomPoint();
+
+    std::mt19937 m_random{stormSeed};
+};
+
+QChar TestStorm::randomCharacter()
+{
+    static const QString unusual = QStringLiteral("èéàòù€°§\u0661\u0662\uff11\u00a0\u200b");
+    std::uniform_int_distribution<int> pick(0, 159);
+    const int n = pick(m_random);
+    return n < 128 ? QChar(n) : unusual.at((n - 128) % unusual.size());
+}
+
+QPoint TestStorm::randomPoint()
+{
+    std::uniform_int_distribution<int> x(0, 400);
+    std::uniform_int_distribution<int> y(0, 300);
+    return {x(m_random), y(m_random)};
+}
+
+void TestStorm::randomEvents()
+{
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    QWindow *window = fixture.window();
+    MessageBoxWatcher watcher;
+    Tally tally;
+    const QList<QWidget *> keyTargets = {form.Text1(),    form.Text2(),   form.Text3(),
+                                         form.Text4(),    form.List1(),   form.List2(),
+                                         form.Command1(), form.Command2()};
+    const std::array<Qt::MouseButton, 3> buttons = {Qt::LeftButton, Qt::RightButton,
+                                                    Qt::MiddleButton};
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
+    std::uniform_int_distribution<int> stepKind(0, 5);
+    std::uniform_int_distribution<int> anyButton(0, 2);
+    std::uniform_int_distribution<int> anyKeyTarget(0, int(keyTargets.size()) - 1);
+    bool introGone = false;
+
+    for (int event = 0; event < stormEvents; ++event) {
+        const QString area = form.Text3()->text();
+        const QString perimeter = form.Text4()->text();
+        const auto step = Step(stepKind(m_random));
+        const QPoint where = fixture.at(form.surface(), randomPoint());
+        QWidget *keyTarget = nullptr;
+        switch (step) {
+        case Step::Move:
+            QTest::mouseMove(window, where);
+            ++tally.moves;
+            break;
+        case Step::Press:
+            QTest::mousePress(window, buttons[std::size_t(anyButton(m_random))], {}, where);
+            ++tally.presses;
+            break;
+        case Step::Release:
+            QTest::mouseRelease(window, buttons[std::size_t(anyButton(m_random))], {}, where);
+            ++tally.releases;
+            break;
+        case Step::Key: {
+            keyTarget = keyTargets[anyKeyTarget(m_random)];
+            const QString text(randomCharacter());
+            QTest::sendKeyEvent(QTest::Press, keyTarget, Qt::Key_unknown, text, {});
+            QTest::sendKeyEvent(QTest::Release, keyTarget, Qt::Key_unknown, text, {});
+            ++tally.keys;
+            break;
+        }
+        case Step::ClickCompute:
+            QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command1()));
+            ++tally.computeClicks;
+            break;
+        case Step::ClickRandom:
+            QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command2()));
+            ++tally.randomClicks;
+            break;
+        }
+        // A right click on a box opens its menu; close it before the next event.
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+            ++tally.popupsClosed;
+        }
+
+        const QString context = QStringLiteral("event %1").arg(event);
+        QVERIFY2(digitsOnly.match(form.Text1()->text()).hasMatch(), qPrintable(context));
+        QVERIFY2(digitsOnly.match(form.Text2()->text()).hasMatch(), qPrintable(context));
+        const bool typedIntoResults = keyTarget == form.Text3() || keyTarget == form.Text4();
+        const bool computeMayHaveRun =
+            step == Step::ClickCompute || step == Step::Release || keyTarget == form.Command1();
+        if (form.Text3()->text() != area || form.Text4()->text() != perimeter) {
+            QVERIFY2(typedIntoResults || computeMayHaveRun, qPrintable(context));
+            if (!typedIntoResults) {
+                const double base = numberFromText(form.Text1()->text());
+                const double height = numberFromText(form.Text2()->text());
+                QCOMPARE(form.Text3()->text(), textFromNumber(rectangleArea(base, height)));
+                QCOMPARE(form.Text4()->text(), textFromNumber(rectanglePerimeter(base, height)));
+                ++tally.resultsChecked;
+            }
+        }
+        introGone = introGone || form.Label3()->isHidden();
+        QVERIFY2(!(introGone && form.Label3()->isVisible()), qPrintable(context));
+        if (event % 1000 == 0)
+            QCoreApplication::processEvents();
+    }
+    tally.errorBoxes = int(watcher.boxes().size());
+
+    // Still answering: with every button let go, a plain exercise computes as always.
+    for (const Qt::MouseButton button : buttons)
+        QTest::mouseRelease(window, button, {}, fixture.at(form.surface(), {30, 150}));
+    QCoreApplication::processEvents();
+    QVERIFY(form.isVisible());
+    form.Text1()->setText("12");
+    form.Text2()->setText("7");
+    QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command1()));
+    QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
+    QCOMPARE(form.Text4()->text(), QStringLiteral("38"));
+
+    qInfo("storm of %d events, seed %u: %d moves, %d presses, %d releases, %d keys, "
+          "%d compute clicks, %d random clicks; %d results recomputed and matched, "
+          "%d error boxes, %d popup menus closed; Text1 and Text2 held only digits, "
+          "the introduction never came back",
+          stormEvents, stormSeed, tally.moves, tally.presses, tally.releases, tally.keys,
+          tally.computeClicks, tally.randomClicks, tally.resultsChecked, tally.errorBoxes,
+          tally.popupsClosed);
+}
+
+QTEST_MAIN(TestStorm)
+#include "tst_storm.moc"
