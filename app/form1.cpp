@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "picture.h"
 #include "program_settings.h"
 
 #include <QLayout>
@@ -34,7 +33,6 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     setPointerRules();
 
     ui.copy->setText(QString::fromUtf8(ProgramSettings::creditsCaption));
-    setWindowIcon(programIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui.Command1->setFocus();

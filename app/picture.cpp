@@ -17,19 +17,18 @@ QPixmap render(QSvgRenderer &renderer, QSize logicalSize, qreal devicePixelRatio
 
 } // namespace
 
-Picture::Picture(QString source) : m_source(std::move(source))
+Picture::Picture(QString source)
+    : m_source(std::move(source)), m_renderer(std::make_shared<QSvgRenderer>(m_source)),
+      m_size(m_renderer->defaultSize())
 {
-    m_size = QSvgRenderer(m_source).defaultSize();
 }
 
 QPixmap Picture::pixmap(qreal devicePixelRatio) const
 {
     if (isNull())
         return {};
-    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != devicePixelRatio) {
-        QSvgRenderer renderer(m_source);
-        m_pixmap = render(renderer, m_size, devicePixelRatio);
-    }
+    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != devicePixelRatio)
+        m_pixmap = render(*m_renderer, m_size, devicePixelRatio);
     return m_pixmap;
 }
 
@@ -37,7 +36,7 @@ QIcon programIcon()
 {
     QSvgRenderer renderer(QStringLiteral(":/pictures/icon.svg"));
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+    for (const int side : {16, 32, 48, 64})
         icon.addPixmap(render(renderer, QSize(side, side), 1.0));
     return icon;
 }

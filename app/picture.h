@@ -5,6 +5,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 // One of the form's pictures, drawn from its vector source at its own
 // logical size and kept for the device pixel ratio it was last drawn at, so it
 // stays crisp at any screen scale.
@@ -22,6 +26,7 @@ public:
 
 private:
     QString m_source;
+    std::shared_ptr<QSvgRenderer> m_renderer; // parsed once, drawn at each new pixel ratio
     QSize m_size;
     mutable QPixmap m_pixmap;
 };
