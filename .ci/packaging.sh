@@ -24,18 +24,7 @@ for icon in scalable/apps/io.github.rettangolo.rettangolo.svg 48x48/apps/io.gith
 done
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-sleep 1
-DISPLAY=$display /usr/bin/rettangolo &
-program=$!
-if DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null; then
-    echo "The installed rettangolo opened its window."
-    status=0
-else
-    echo "The installed rettangolo did not open its window." >&2
-    status=1
-fi
-kill "$program" "$server" 2>/dev/null || true
-exit $status
+shot="$staging/installed.png"
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/screenshot.sh /usr/bin/rettangolo "$shot"
+test -s "$shot"
+echo "The installed rettangolo opened its window."

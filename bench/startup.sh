@@ -7,21 +7,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Always on a private X server with no window manager: map_timer watches the
+# root window for the programs' own windows being mapped.
+if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
+    RETTANGOLO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
 pairs=${PAIRS:-10}
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
     -DRETTANGOLO_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" >/dev/null
 
-display=:$((600 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-export DISPLAY=$display XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 results=$(mktemp)
 # One warm-up run of each, so both start from a warm file cache.

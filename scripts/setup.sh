@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
     libgl-dev libx11-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick
     python3 binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
 packages+=("$@")
