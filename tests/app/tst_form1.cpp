@@ -254,6 +254,17 @@ void TestForm1::captionsFit()
         QVERIFY(metrics.horizontalAdvance(altezza->item(row)->text()) < item.width());
     }
 
+    // And on screen: every letter leaves ink inside its own row.
+    const QImage letters = altezza->viewport()->grab().toImage();
+    for (int row = 0; row < altezza->count(); ++row) {
+        const QRect item = altezza->visualItemRect(altezza->item(row));
+        int ink = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x <= item.right(); ++x)
+                ink += qGray(letters.pixel(QPoint(x, y) * altezza->devicePixelRatioF())) < 100;
+        QVERIFY2(ink > 3, qPrintable(QString::number(row)));
+    }
+
     QListWidget *base = form.List2();
     QVERIFY(!base->verticalScrollBar()->isVisible());
     const QRect item = base->visualItemRect(base->item(0));
