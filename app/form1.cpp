@@ -2,6 +2,7 @@
 
 #include "program_settings.h"
 
+#include <QApplication>
 #include <QLayout>
 
 namespace {
@@ -16,11 +17,13 @@ void substituteFormFont()
                                             QStringLiteral("DejaVu Sans")});
 }
 
-void setPointSize(QWidget *control, qreal points)
+// Designer stores whole points only: the boxes use 13.5 and BASE 9.75.
+QFont formFont(qreal points, QFont::Weight weight = QFont::Normal)
 {
-    QFont font = control->font();
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
-    control->setFont(font);
+    font.setWeight(weight);
+    return font;
 }
 
 } // namespace
@@ -28,8 +31,9 @@ void setPointSize(QWidget *control, qreal points)
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
     substituteFormFont();
+    setFont(formFont(8.0)); // before the controls exist, so they start in it
     ui.setupUi(this);
-    setFonts();
+    setControlFonts();
     setPointerRules();
 
     ui.copy->setText(QString::fromUtf8(ProgramSettings::creditsCaption));
@@ -38,16 +42,15 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
     ui.Command1->setFocus();
 }
 
-// Designer stores whole points only; the boxes use 13.5 and BASE 9.75.
-void Form1::setFonts()
+// The menu bar keeps the desktop's menu font, as menus do everywhere.
+void Form1::setControlFonts()
 {
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setPointSizeF(8.0);
-    setFont(formFont);
-    menuBar()->setFont(QFont());
+    QFont menuFont = QApplication::font(menuBar());
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
     for (QLineEdit *box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4})
-        setPointSize(box, 13.5);
-    setPointSize(ui.List2, 9.75);
+        box->setFont(formFont(13.5, QFont::Bold));
+    ui.List2->setFont(formFont(9.75));
 }
 
 // Every control but the shape takes the pointer: its mouse events stay with

@@ -34,7 +34,7 @@ public:
     QAction *copy() const { return ui.copy; }
 
 private:
-    void setFonts();
+    void setControlFonts();
     void setPointerRules();
 
     Ui::Form1 ui;
