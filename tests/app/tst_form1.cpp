@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "runtime/colour.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -43,6 +44,7 @@ private slots:
     void geometry();
     void backColours_data();
     void backColours();
+    void formBackColour();
     void stacking_data();
     void stacking();
     void tabOrder();
@@ -168,6 +170,14 @@ void TestForm1::backColours()
     // Fixed faces keep their text black, whatever the desktop's theme.
     QCOMPARE(widget->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(widget->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+// The form itself has the window system's colour 11, a palette role here.
+void TestForm1::formBackColour()
+{
+    FormFixture fixture;
+    QCOMPARE(colourAt(fixture.form.surface(), {30, 150}), colourFromCode(0x8000000B));
+    QCOMPARE(colourFromCode(0x8000000B), QApplication::palette().color(QPalette::Window));
 }
 
 // The window's design lists controls from the top of the stack down, with
