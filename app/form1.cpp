@@ -3,24 +3,28 @@
 #include "program_settings.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLayout>
 
 namespace {
 
-// The form's font family, then what stands in for it where it is missing.
-void substituteFormFont()
+// The form's font family where it is installed, else the nearest that is:
+// choosing here spares the toolkit a slow search for a missing family.
+QString formFamily()
 {
-    static const QString family = QStringLiteral("MS Sans Serif");
-    if (QFont::substitutes(family).isEmpty())
-        QFont::insertSubstitutions(family, {QStringLiteral("Microsoft Sans Serif"),
-                                            QStringLiteral("Liberation Sans"),
-                                            QStringLiteral("DejaVu Sans")});
+    const QStringList installed = QFontDatabase::families();
+    for (const char *family :
+         {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+        if (installed.contains(QLatin1String(family)))
+            return QLatin1String(family);
+    }
+    return QApplication::font().family();
 }
 
 // Designer stores whole points only: the boxes use 13.5 and BASE 9.75.
-QFont formFont(qreal points, QFont::Weight weight = QFont::Normal)
+QFont formFont(const QString &family, qreal points, QFont::Weight weight = QFont::Normal)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(family);
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;
@@ -30,10 +34,10 @@ QFont formFont(qreal points, QFont::Weight weight = QFont::Normal)
 
 Form1::Form1(QWidget *parent) : QMainWindow(parent)
 {
-    substituteFormFont();
-    setFont(formFont(8.0)); // before the controls exist, so they start in it
+    const QString family = formFamily();
+    setFont(formFont(family, 8.0)); // before the controls exist, so they start in it
     ui.setupUi(this);
-    setControlFonts();
+    setControlFonts(family);
     setPointerRules();
 
     ui.copy->setText(QString::fromUtf8(ProgramSettings::creditsCaption));
@@ -43,14 +47,14 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent)
 }
 
 // The menu bar keeps the desktop's menu font, as menus do everywhere.
-void Form1::setControlFonts()
+void Form1::setControlFonts(const QString &family)
 {
     QFont menuFont = QApplication::font(menuBar());
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
     for (QLineEdit *box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4})
-        box->setFont(formFont(13.5, QFont::Bold));
-    ui.List2->setFont(formFont(9.75));
+        box->setFont(formFont(family, 13.5, QFont::Bold));
+    ui.List2->setFont(formFont(family, 9.75));
 }
 
 // Every control but the shape takes the pointer: its mouse events stay with

@@ -34,7 +34,7 @@ public:
     QAction *copy() const { return ui.copy; }
 
 private:
-    void setControlFonts();
+    void setControlFonts(const QString &family);
     void setPointerRules();
 
     Ui::Form1 ui;

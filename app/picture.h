@@ -1,11 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-
-#include <memory>
 
 class QSvgRenderer;
 

@@ -1,5 +1,6 @@
 #include "project_record.h"
 
+#include "menu_style.h"
 #include "picture.h"
 #include "program_settings.h"
 
@@ -13,6 +14,7 @@ ProjectRecord::ProjectRecord(QApplication &application)
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramSettings::version));
     QApplication::setDesktopFileName(QString::fromLatin1(ProgramSettings::applicationId));
     QApplication::setWindowIcon(programIcon());
+    QApplication::setStyle(new MenuStyle); // the application takes it over
 
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italian);

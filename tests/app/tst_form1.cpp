@@ -233,20 +233,30 @@ void TestForm1::fonts()
     Form1 &form = fixture.form;
     const QStringList families = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
                                   "DejaVu Sans"};
+    // The first of the families that is installed.
+    const QStringList installed = QFontDatabase::families();
+    QString expected;
+    for (const QString &family : families) {
+        if (installed.contains(family)) {
+            expected = family;
+            break;
+        }
+    }
     for (QLineEdit *box : {form.Text1(), form.Text2(), form.Text3(), form.Text4()}) {
-        QCOMPARE(box->font().family(), QStringLiteral("MS Sans Serif"));
+        if (!expected.isEmpty())
+            QCOMPARE(box->font().family(), expected);
         QCOMPARE(box->font().pointSizeF(), 13.5);
         QCOMPARE(box->font().weight(), QFont::Bold);
         QVERIFY2(families.contains(QFontInfo(box->font()).family()),
                  qPrintable(QFontInfo(box->font()).family()));
     }
-    const QStringList installed = QFontDatabase::families();
     if (installed.contains("Liberation Sans") && !installed.contains("MS Sans Serif") &&
         !installed.contains("Microsoft Sans Serif"))
         QCOMPARE(QFontInfo(form.Text1()->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(form.List2()->font().pointSizeF(), 9.75);
     QCOMPARE(form.List2()->font().weight(), QFont::Normal);
-    QCOMPARE(form.List1()->font().family(), QStringLiteral("MS Sans Serif"));
+    if (!expected.isEmpty())
+        QCOMPARE(form.List1()->font().family(), expected);
 }
 
 // The form's own font is small enough for the window's design.

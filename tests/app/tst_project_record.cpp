@@ -1,9 +1,11 @@
+#include "menu_style.h"
 #include "program_settings.h"
 #include "project_record.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QStyle>
 #include <QTest>
 
 class TestProjectRecord : public QObject
@@ -21,8 +23,21 @@ void TestProjectRecord::italianProgram()
 
     QCOMPARE(QLocale().language(), QLocale::Italian);
     QCOMPARE(QLocale().territory(), QLocale::Italy);
-    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(ProgramSettings::applicationId));
+    QCOMPARE(QGuiApplication::desktopFileName(),
+             QString::fromLatin1(ProgramSettings::applicationId));
     QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
+
+    // The style draws the menu bar's overflow chevron itself.
+    QVERIFY(qobject_cast<MenuStyle *>(QApplication::style()));
+    const QIcon chevron =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QImage drawn = chevron.pixmap(16, 16).toImage();
+    QCOMPARE(drawn.size(), QSize(16, 16));
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += drawn.pixelColor(x, y).alpha() > 128;
+    QVERIFY(inked > 5);
 
     const QString toolkitTexts =
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");

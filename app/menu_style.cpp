@@ -1,0 +1,57 @@
+#include "menu_style.h"
+
+#include <QIconEngine>
+#include <QPainter>
+
+namespace {
+
+// Two chevrons pointing the way the hidden items lie, drawn at any size.
+class ChevronIcon : public QIconEngine
+{
+public:
+    explicit ChevronIcon(bool horizontal) : m_horizontal(horizontal) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QColor ink = mode == QIcon::Disabled ? Qt::gray : Qt::black;
+        painter->setPen(QPen(ink, qMax(1.0, rect.width() / 12.0)));
+        painter->translate(rect.center());
+        if (!m_horizontal)
+            painter->rotate(90);
+        const qreal s = rect.width() / 5.0;
+        for (const qreal x : {-s, 0.0})
+            painter->drawPolyline(QPolygonF{{x - s / 2, -s}, {x + s / 2, 0}, {x - s / 2, s}});
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new ChevronIcon(m_horizontal); }
+
+private:
+    bool m_horizontal;
+};
+
+} // namespace
+
+QIcon MenuStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                              const QWidget *widget) const
+{
+    switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+        return QIcon(new ChevronIcon(true));
+    case SP_ToolBarVerticalExtensionButton:
+        return QIcon(new ChevronIcon(false));
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+}
