@@ -1,6 +1,6 @@
 #include "project_record.h"
 
-#include "menu_style.h"
+#include "form_style.h"
 #include "picture.h"
 #include "program_settings.h"
 
@@ -14,7 +14,7 @@ ProjectRecord::ProjectRecord(QApplication &application)
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramSettings::version));
     QApplication::setDesktopFileName(QString::fromLatin1(ProgramSettings::applicationId));
     QApplication::setWindowIcon(programIcon());
-    QApplication::setStyle(new MenuStyle); // the application takes it over
+    QApplication::setStyle(new FormStyle); // the application takes it over
 
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italian);

@@ -1,4 +1,4 @@
-#include "menu_style.h"
+#include "form_style.h"
 #include "program_settings.h"
 #include "project_record.h"
 
@@ -28,7 +28,7 @@ void TestProjectRecord::italianProgram()
     QVERIFY(!QApplication::windowIcon().availableSizes().isEmpty());
 
     // The style draws the menu bar's overflow chevron itself.
-    QVERIFY(qobject_cast<MenuStyle *>(QApplication::style()));
+    QVERIFY(qobject_cast<FormStyle *>(QApplication::style()));
     const QIcon chevron =
         QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     const QImage drawn = chevron.pixmap(16, 16).toImage();

@@ -1,7 +1,9 @@
-#include "menu_style.h"
+#include "form_style.h"
 
+#include <qdrawutil.h>
 #include <QIconEngine>
 #include <QPainter>
+#include <QStyleOption>
 
 namespace {
 
@@ -43,7 +45,7 @@ private:
 
 } // namespace
 
-QIcon MenuStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+QIcon FormStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
                               const QWidget *widget) const
 {
     switch (icon) {
@@ -54,4 +56,24 @@ QIcon MenuStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                   QPainter *painter, const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    constexpr int captionIndent = 8;
+    constexpr int captionGap = 2;
+    QRect caption = subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
+    caption.moveLeft(box->rect.left() + captionIndent);
+    QRect frame = box->rect;
+    frame.setTop(caption.center().y());
+    qDrawShadeRect(painter, frame, box->palette, true, 1, 0);
+    painter->fillRect(caption.adjusted(-captionGap, 0, captionGap, 0), box->palette.window());
+    drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                 box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
 }
