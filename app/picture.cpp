@@ -17,10 +17,18 @@ QPixmap render(QSvgRenderer &renderer, QSize logicalSize, qreal devicePixelRatio
 
 } // namespace
 
-Picture::Picture(QString source)
-    : m_source(std::move(source)), m_renderer(std::make_shared<QSvgRenderer>(m_source)),
-      m_size(m_renderer->defaultSize())
+Picture::Picture(QString source) : m_source(std::move(source)) {}
+
+QSvgRenderer &Picture::renderer() const
 {
+    if (!m_renderer)
+        m_renderer = std::make_shared<QSvgRenderer>(m_source);
+    return *m_renderer;
+}
+
+QSize Picture::size() const
+{
+    return isNull() ? QSize() : renderer().defaultSize();
 }
 
 QPixmap Picture::pixmap(qreal devicePixelRatio) const
@@ -28,7 +36,7 @@ QPixmap Picture::pixmap(qreal devicePixelRatio) const
     if (isNull())
         return {};
     if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != devicePixelRatio)
-        m_pixmap = render(*m_renderer, m_size, devicePixelRatio);
+        m_pixmap = render(renderer(), size(), devicePixelRatio);
     return m_pixmap;
 }
 

@@ -10,7 +10,8 @@ class QSvgRenderer;
 
 // One of the form's pictures, drawn from its vector source at its own
 // logical size and kept for the device pixel ratio it was last drawn at, so it
-// stays crisp at any screen scale.
+// stays crisp at any screen scale. The source is read when the picture is
+// first needed, which is when the window first paints.
 class Picture
 {
 public:
@@ -19,14 +20,15 @@ public:
 
     bool isNull() const { return m_source.isEmpty(); }
     const QString &source() const { return m_source; }
-    QSize size() const { return m_size; }
+    QSize size() const;
 
     QPixmap pixmap(qreal devicePixelRatio) const;
 
 private:
+    QSvgRenderer &renderer() const;
+
     QString m_source;
-    std::shared_ptr<QSvgRenderer> m_renderer; // parsed once, drawn at each new pixel ratio
-    QSize m_size;
+    mutable std::shared_ptr<QSvgRenderer> m_renderer; // read once, drawn at each new ratio
     mutable QPixmap m_pixmap;
 };
 
