@@ -28,11 +28,16 @@ QString xdotool(const QStringList &arguments)
     return run(QStringLiteral("xdotool"), arguments);
 }
 
-struct Geometry
+// The visible windows with exactly this title; with a wait, the first one to
+// appear within it.
+QStringList windowsNamed(const QString &title, int waitMs = 0)
 {
-    QPoint origin;
-    QSize size;
-};
+    QStringList arguments = {"search", "--onlyvisible", "--name", "^" + title + "$"};
+    if (waitMs > 0)
+        arguments.insert(1, "--sync");
+    const QString found = run(QStringLiteral("xdotool"), arguments, waitMs > 0 ? waitMs : 15000);
+    return found.isEmpty() ? QStringList() : found.split(u'\n');
+}
 
 bool isGolden(QColor c)
 {
@@ -75,8 +80,7 @@ void TestEndToEnd::initTestCase()
     m_program.setProcessEnvironment(environment);
     m_program.start(QStringLiteral(RETTANGOLO_PROGRAM), {});
     QVERIFY(m_program.waitForStarted());
-    m_window = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Form1$"}, 30000)
-                   .section(u'\n', 0, 0);
+    m_window = windowsNamed("Form1", 30000).value(0);
     QVERIFY2(!m_window.isEmpty(), "the window Form1 did not appear");
     xdotool({"windowfocus", "--sync", m_window});
     const QString info = run("xwininfo", {"-id", m_window});
@@ -139,16 +143,13 @@ QString TestEndToEnd::copiedFrom(QPoint client)
 
 bool TestEndToEnd::dismissMessageBox()
 {
-    const QString box =
-        run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Rettangolo$"}, 10000)
-            .section(u'\n', 0, 0);
+    const QString box = windowsNamed("Rettangolo", 10000).value(0);
     if (box.isEmpty())
         return false;
     xdotool({"windowfocus", "--sync", box});
     xdotool({"key", "Return"});
     for (int i = 0; i < 100; ++i) {
-        const QString open = run("xdotool", {"search", "--onlyvisible", "--name", "^Rettangolo$"});
-        if (!open.split(u'\n').contains(box))
+        if (!windowsNamed("Rettangolo").contains(box))
             return true; // this box is gone; the next may already be open
         QTest::qWait(50);
     }
@@ -210,7 +211,7 @@ void TestEndToEnd::creditsChain()
     for (int box = 0; box < 4; ++box)
         QVERIFY2(dismissMessageBox(), qPrintable(QString::number(box)));
     QTest::qWait(300);
-    QVERIFY(run("xdotool", {"search", "--onlyvisible", "--name", "^Rettangolo$"}).isEmpty());
+    QVERIFY(windowsNamed("Rettangolo").isEmpty());
     QCOMPARE(m_program.state(), QProcess::Running);
 }
 
