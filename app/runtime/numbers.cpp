@@ -12,36 +12,20 @@ namespace {
 constexpr double exactWholeLimit = 9007199254740992.0; // 2^53
 constexpr int significantDigits = 15;
 
-bool isBlank(QChar c)
-{
-    return c.isSpace();
-}
-
-QStringView trimmed(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-// A number made only of zeros (whatever its length) reads as zero; any other
-// digit string that from_chars finds out of range is beyond the double range
-// when it has a non-zero digit before the separator, and a tiny value otherwise.
+// Whether the digits (no sign, "." as separator) have a non-zero digit before
+// the separator: out of range, such a number is beyond the double range, and
+// any other is a fraction too small to tell from zero.
 bool hasWholePart(const std::string &digits)
 {
     for (char c : digits) {
         if (c == '.')
             return false;
-        if (c != '0' && c != '-' && c != '+')
+        if (c != '0')
             return true;
     }
     return false;
@@ -51,7 +35,7 @@ bool hasWholePart(const std::string &digits)
 
 ParsedNumber readNumber(QStringView text)
 {
-    const QStringView number = trimmed(text);
+    const QStringView number = text.trimmed();
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(number.size()));
     qsizetype i = 0;
