@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Instructions each program runs from exec until it asks the X server to map
+# its window (callgrind, which stops counting at the first xcb_map_window).
+# Unlike wall times, these counts are the same from run to run, so small
+# changes to start-up show up clearly. Same three programs as startup.sh.
+#   bench/startup_instructions.sh       # builds into build/bench first
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
+    RETTANGOLO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+scripts/setup.sh valgrind >/dev/null
+build=build/bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
+    -DRETTANGOLO_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" >/dev/null
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Prints the instruction count up to the first map request of the program.
+instructions_to_map() {
+    local out="$work/$1"
+    valgrind --tool=callgrind --callgrind-out-file="$out" --dump-before=xcb_map_window \
+        "$2" >/dev/null 2>&1 &
+    local pid=$!
+    for _ in $(seq 200); do
+        [ -s "$out.1" ] && break
+        sleep 0.3
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    sed -n 's/^summary: //p' "$out.1"
+}
+
+rettangolo=$(instructions_to_map rettangolo "$build/app/rettangolo")
+bare=$(instructions_to_map bare "$build/bench/bare_window")
+fonts=$(instructions_to_map fonts "$build/bench/font_window")
+python3 - "$rettangolo" "$bare" "$fonts" <<'PY'
+import sys
+r, b, f = (int(n) for n in sys.argv[1:])
+print("instructions to the map request")
+print(f"  rettangolo        : {r / 1e6:6.1f} M")
+print(f"  bare Qt           : {b / 1e6:6.1f} M")
+print(f"  bare Qt + 3 fonts : {f / 1e6:6.1f} M")
+print(f"  rettangolo / bare Qt          : {r / b:6.3f}")
+print(f"  bare Qt + 3 fonts / bare Qt   : {f / b:6.3f}")
+print(f"  rettangolo / bare Qt + 3 fonts: {r / f:6.3f}")
+PY
