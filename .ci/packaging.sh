@@ -23,6 +23,8 @@ for icon in scalable/apps/io.github.rettangolo.rettangolo.svg 48x48/apps/io.gith
     test -s "$staging/usr/share/icons/hicolor/$icon"
 done
 
+packaging/linux/check_run_path.py --none "$staging"/usr/bin/rettangolo
+
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 shot="$staging/installed.png"
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/screenshot.sh /usr/bin/rettangolo "$shot"
