@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of rettangolo against a bare Qt window with one line edit, built in
 # the same run: time from exec to the MapNotify of the titled window, and
-# VmRSS 300 ms later, over ROUNDS rounds (or PAIRS; 10 unless set) that start each
-# program in turn. Prints the medians and the ratios rettangolo / bare Qt.
+# VmRSS 300 ms later, over ROUNDS rounds (or PAIRS; 10 unless set) that
+# start each program in turn. Prints the medians and the ratios rettangolo /
+# bare Qt.
 # A third program, the bare window plus a caption in each of the form's three
 # text fonts, shows how much of the difference the fonts alone make.
 #   bench/startup.sh            # builds into build/bench first
