@@ -10,25 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Always on a private X server with no window manager: map_timer watches the
-# root window for the programs' own windows being mapped.
-if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
-    RETTANGOLO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
-
 rounds=${ROUNDS:-${PAIRS:-10}}
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
-    -DRETTANGOLO_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" >/dev/null
-
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+source bench/start_up_programs.sh
 
 results=$(mktemp)
-# name, window title, program
-programs=("rettangolo Form1 $build/app/rettangolo"
-          "bare Bare $build/bench/bare_window"
-          "fonts Fonts $build/bench/font_window")
 # One warm-up run of each, so all start from a warm file cache.
 for entry in "${programs[@]}"; do
     read -r _ title program <<<"$entry"

@@ -7,17 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
-    RETTANGOLO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
-
 scripts/setup.sh valgrind >/dev/null
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
-    -DRETTANGOLO_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" >/dev/null
+source bench/start_up_programs.sh
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -36,10 +28,12 @@ instructions_to_map() {
     sed -n 's/^summary: //p' "$out.1"
 }
 
-rettangolo=$(instructions_to_map rettangolo "$build/app/rettangolo")
-bare=$(instructions_to_map bare "$build/bench/bare_window")
-fonts=$(instructions_to_map fonts "$build/bench/font_window")
-python3 - "$rettangolo" "$bare" "$fonts" <<'PY'
+counts=()
+for entry in "${programs[@]}"; do
+    read -r name _ program <<<"$entry"
+    counts+=("$(instructions_to_map "$name" "$program")")
+done
+python3 - "${counts[@]}" <<'PY'
 import sys
 r, b, f = (int(n) for n in sys.argv[1:])
 print("instructions to the map request")

@@ -1,0 +1,21 @@
+# shellcheck shell=bash
+# Sourced by the start-up benchmarks: puts the calling script on a private X
+# server with no window manager (the timers watch the root window for the
+# programs' own windows being mapped), builds the benchmarks into build/bench,
+# and lists the programs compared, each as "name window-title path".
+
+if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
+    RETTANGOLO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+build=build/bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
+    -DRETTANGOLO_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" >/dev/null
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+# shellcheck disable=SC2034 # used by the scripts that source this one
+programs=("rettangolo Form1 $build/app/rettangolo"
+          "bare Bare $build/bench/bare_window"
+          "fonts Fonts $build/bench/font_window")
