@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh libbenchmark-dev libx11-dev
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
-    -DRETTANGOLO_BUILD_BENCH=ON -DRETTANGOLO_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DRETTANGOLO_BUILD_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build/bench

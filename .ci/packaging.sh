@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh dpkg-dev desktop-file-utils appstream
 build=build/package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
-    -DRETTANGOLO_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$PWD/$build"/rettangolo_*.deb)

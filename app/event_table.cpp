@@ -6,12 +6,18 @@
 #include "exercise/digit_entry.h"
 #include "exercise/random_data.h"
 #include "form1.h"
+#include "form_surface.h"
+#include "graphical_button.h"
 #include "runtime/error_report.h"
 #include "runtime/runtime_error.h"
 
 #include <optional>
+#include <QAction>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 
 namespace {

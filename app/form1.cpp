@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "program_settings.h"
+#include "ui_form1.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -10,11 +11,15 @@ namespace {
 
 // The form's font family where it is installed, else the nearest that is:
 // choosing here spares the toolkit a slow search for a missing family.
+// Windows has the form's design in two forms: "MS Sans Serif", a bitmap font
+// made in a few sizes for 96 dpi only, and "Microsoft Sans Serif", its
+// outline twin with the same metrics, which also draws 9.75 and 13.5 points
+// and stays sharp at any display scale. The outline one comes first.
 QString formFamily()
 {
     const QStringList installed = QFontDatabase::families();
     for (const char *family :
-         {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+         {"Microsoft Sans Serif", "MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
         if (installed.contains(QLatin1String(family)))
             return QLatin1String(family);
     }
@@ -32,18 +37,105 @@ QFont formFont(const QString &family, qreal points, QFont::Weight weight = QFont
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QMainWindow(parent)
+Form1::Form1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Form1>())
 {
     const QString family = formFamily();
     setFont(formFont(family, 8.0)); // before the controls exist, so they start in it
-    ui.setupUi(this);
+    ui->setupUi(this);
     setControlFonts(family);
     setPointerRules();
 
-    ui.copy->setText(QString::fromUtf8(ProgramSettings::creditsCaption));
+    ui->copy->setText(QString::fromUtf8(ProgramSettings::creditsCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui.Command1->setFocus();
+    ui->Command1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+FormSurface *Form1::surface() const
+{
+    return ui->surface;
+}
+
+QLineEdit *Form1::Text1() const
+{
+    return ui->Text1;
+}
+
+QLineEdit *Form1::Text2() const
+{
+    return ui->Text2;
+}
+
+QLineEdit *Form1::Text3() const
+{
+    return ui->Text3;
+}
+
+QLineEdit *Form1::Text4() const
+{
+    return ui->Text4;
+}
+
+GraphicalButton *Form1::Command1() const
+{
+    return ui->Command1;
+}
+
+GraphicalButton *Form1::Command2() const
+{
+    return ui->Command2;
+}
+
+QListWidget *Form1::List1() const
+{
+    return ui->List1;
+}
+
+QListWidget *Form1::List2() const
+{
+    return ui->List2;
+}
+
+QLabel *Form1::Label1() const
+{
+    return ui->Label1;
+}
+
+QLabel *Form1::Label2() const
+{
+    return ui->Label2;
+}
+
+QLabel *Form1::Label3() const
+{
+    return ui->Label3;
+}
+
+QLabel *Form1::Label4() const
+{
+    return ui->Label4;
+}
+
+QGroupBox *Form1::Frame1() const
+{
+    return ui->Frame1;
+}
+
+QGroupBox *Form1::Frame2() const
+{
+    return ui->Frame2;
+}
+
+QFrame *Form1::Shape1() const
+{
+    return ui->Shape1;
+}
+
+QAction *Form1::copy() const
+{
+    return ui->copy;
 }
 
 // The menu bar keeps the desktop's menu font, as menus do everywhere.
@@ -52,9 +144,9 @@ void Form1::setControlFonts(const QString &family)
     QFont menuFont = QApplication::font(menuBar());
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-    for (QLineEdit *box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4})
+    for (QLineEdit *box : {ui->Text1, ui->Text2, ui->Text3, ui->Text4})
         box->setFont(formFont(family, 13.5, QFont::Bold));
-    ui.List2->setFont(formFont(family, 9.75));
+    ui->List2->setFont(formFont(family, 9.75));
 }
 
 // Every control but the shape takes the pointer: its mouse events stay with
@@ -62,25 +154,25 @@ void Form1::setControlFonts(const QString &family)
 // The form and Label3 hear moves without a button held.
 void Form1::setPointerRules()
 {
-    const QList<QWidget *> takeThePointer = {ui.Text1,
-                                             ui.Text2,
-                                             ui.Text3,
-                                             ui.Text4,
-                                             ui.Command1,
-                                             ui.Command2,
-                                             ui.List1,
-                                             ui.List2,
-                                             ui.Label1,
-                                             ui.Label2,
-                                             ui.Label3,
-                                             ui.Label4,
-                                             ui.Frame1,
-                                             ui.Frame2,
-                                             ui.List1->viewport(),
-                                             ui.List2->viewport()};
+    const QList<QWidget *> takeThePointer = {ui->Text1,
+                                             ui->Text2,
+                                             ui->Text3,
+                                             ui->Text4,
+                                             ui->Command1,
+                                             ui->Command2,
+                                             ui->List1,
+                                             ui->List2,
+                                             ui->Label1,
+                                             ui->Label2,
+                                             ui->Label3,
+                                             ui->Label4,
+                                             ui->Frame1,
+                                             ui->Frame2,
+                                             ui->List1->viewport(),
+                                             ui->List2->viewport()};
     for (QWidget *control : takeThePointer)
         control->setAttribute(Qt::WA_NoMousePropagation);
-    ui.Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui.surface->setMouseTracking(true);
-    ui.Label3->setMouseTracking(true);
+    ui->Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->surface->setMouseTracking(true);
+    ui->Label3->setMouseTracking(true);
 }

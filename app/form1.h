@@ -1,8 +1,20 @@
 #pragma once
 
-#include "ui_form1.h"
-
+#include <memory>
 #include <QMainWindow>
+
+class FormSurface;
+class GraphicalButton;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace Ui {
+class Form1;
+}
 
 // The program's one window. It owns every control, by the names the handlers
 // use, from start-up to shutdown; it knows nothing of what the controls do.
@@ -12,30 +24,31 @@ class Form1 : public QMainWindow
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
     // The client area not covered by controls that take the pointer.
-    FormSurface *surface() const { return ui.surface; }
+    FormSurface *surface() const;
 
-    QLineEdit *Text1() const { return ui.Text1; }
-    QLineEdit *Text2() const { return ui.Text2; }
-    QLineEdit *Text3() const { return ui.Text3; }
-    QLineEdit *Text4() const { return ui.Text4; }
-    GraphicalButton *Command1() const { return ui.Command1; }
-    GraphicalButton *Command2() const { return ui.Command2; }
-    QListWidget *List1() const { return ui.List1; }
-    QListWidget *List2() const { return ui.List2; }
-    QLabel *Label1() const { return ui.Label1; }
-    QLabel *Label2() const { return ui.Label2; }
-    QLabel *Label3() const { return ui.Label3; }
-    QLabel *Label4() const { return ui.Label4; }
-    QGroupBox *Frame1() const { return ui.Frame1; }
-    QGroupBox *Frame2() const { return ui.Frame2; }
-    QFrame *Shape1() const { return ui.Shape1; }
-    QAction *copy() const { return ui.copy; }
+    QLineEdit *Text1() const;
+    QLineEdit *Text2() const;
+    QLineEdit *Text3() const;
+    QLineEdit *Text4() const;
+    GraphicalButton *Command1() const;
+    GraphicalButton *Command2() const;
+    QListWidget *List1() const;
+    QListWidget *List2() const;
+    QLabel *Label1() const;
+    QLabel *Label2() const;
+    QLabel *Label3() const;
+    QLabel *Label4() const;
+    QGroupBox *Frame1() const;
+    QGroupBox *Frame2() const;
+    QFrame *Shape1() const;
+    QAction *copy() const;
 
 private:
     void setControlFonts(const QString &family);
     void setPointerRules();
 
-    Ui::Form1 ui;
+    std::unique_ptr<Ui::Form1> ui;
 };

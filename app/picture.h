@@ -2,16 +2,37 @@
 
 #include <memory>
 #include <QIcon>
+#include <QImage>
+#include <QPicture>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-class QSvgRenderer;
+class QIODevice;
 
-// One of the form's pictures, drawn from its vector source at its own
-// logical size and kept for the device pixel ratio it was last drawn at, so it
-// stays crisp at any screen scale. The source is read when the picture is
-// first needed, which is when the window first paints.
+// A drawing recorded once from the program's artwork, with the logical size
+// it was drawn at. Being painter commands rather than pixels, it is replayed
+// sharp at any screen scale, and it needs nothing beyond the toolkit's
+// painting to be read.
+struct RecordedDrawing
+{
+    QSize size;
+    QPicture commands;
+};
+
+bool writeRecordedDrawing(QIODevice &device, const RecordedDrawing &drawing);
+// An empty size when the data is no recorded drawing.
+RecordedDrawing readRecordedDrawing(QIODevice &device);
+
+// Replays a drawing into a transparent pixmap of its logical size at the
+// given device pixel ratio.
+QPixmap drawingPixmap(const RecordedDrawing &drawing, qreal devicePixelRatio);
+// Replays a drawing scaled to fill a transparent image of the given pixels.
+QImage drawingImage(const RecordedDrawing &drawing, QSize pixels);
+
+// One of the form's pictures, kept for the device pixel ratio it was last
+// drawn at. Its file is read when the picture is first needed, which is when
+// the window first paints.
 class Picture
 {
 public:
@@ -25,10 +46,10 @@ public:
     QPixmap pixmap(qreal devicePixelRatio) const;
 
 private:
-    QSvgRenderer &renderer() const;
+    const RecordedDrawing &drawing() const;
 
     QString m_source;
-    mutable std::shared_ptr<QSvgRenderer> m_renderer; // read once, drawn at each new ratio
+    mutable std::shared_ptr<const RecordedDrawing> m_drawing; // read once, drawn at each new ratio
     mutable QPixmap m_pixmap;
 };
 

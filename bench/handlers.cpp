@@ -5,13 +5,14 @@
 #include "exercise/area_perimeter.h"
 #include "exercise/random_data.h"
 #include "form1.h"
+#include "graphical_button.h"
 #include "runtime/beep.h"
 #include "runtime/generator.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QKeyEvent>
-
-#include <benchmark/benchmark.h>
+#include <QLineEdit>
 
 namespace {
 

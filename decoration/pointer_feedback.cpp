@@ -3,6 +3,9 @@
 #include "form1.h"
 #include "runtime/colour.h"
 
+#include <QLabel>
+#include <QListWidget>
+
 namespace {
 constexpr std::uint32_t red = 0x000000FF;
 }

@@ -4,6 +4,9 @@
 #include "rectangle.h"
 #include "runtime/numbers.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 
 double numberIn(const QString &text, const QLineEdit *box)

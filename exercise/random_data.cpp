@@ -4,6 +4,9 @@
 #include "runtime/generator.h"
 #include "runtime/numbers.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 
 constexpr float baseScale = 1000.0f;

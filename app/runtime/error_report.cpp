@@ -61,6 +61,6 @@ void reportUnexpectedError(QWidget *owner, const char *what)
     showMessage(owner,
                 QStringLiteral("Si è verificato un errore imprevisto (%1).\n\n"
                                "Il programma continua: riprova.")
-                    .arg(QString::fromLocal8Bit(what)),
+                    .arg(QString::fromUtf8(what)),
                 QMessageBox::Warning);
 }

@@ -2,9 +2,8 @@
 
 #include "runtime_error.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+#include <QByteArrayView>
 #include <string>
 
 namespace {
@@ -61,15 +60,15 @@ ParsedNumber readNumber(QStringView text)
     if (!seenDigit)
         return {};
 
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
+    // The toolkit's reader, free of the C library's locale, on plain
+    // digits: a false `ok` with every digit read means the value lies outside
+    // the range of a double, above it or below the smallest fraction.
+    bool ok = false;
+    double value = QByteArrayView(ascii).toDouble(&ok);
+    if (!ok) {
         if (hasWholePart(ascii))
             return {NumberReading::Overflow, 0.0};
         value = 0.0; // a fraction too small to tell from zero
-    } else if (error != std::errc{} || end != ascii.data() + ascii.size()) {
-        return {};
     }
     return {NumberReading::Number, negative ? -value : value};
 }
@@ -90,17 +89,11 @@ double numberFromText(QStringView text, const QString &box)
 
 QString textFromNumber(double value)
 {
-    std::array<char, 64> buffer{};
-    char *const first = buffer.data();
-    char *last = nullptr;
-    if (std::trunc(value) == value && std::fabs(value) < exactWholeLimit) {
-        last = std::to_chars(first, first + buffer.size(), static_cast<long long>(value)).ptr;
-    } else {
-        last = std::to_chars(first, first + buffer.size(), value, std::chars_format::general,
-                             significantDigits)
-                   .ptr;
-    }
-    QString text = QString::fromLatin1(first, last - first);
+    QString text;
+    if (std::trunc(value) == value && std::fabs(value) < exactWholeLimit)
+        text = QString::number(static_cast<qint64>(value));
+    else
+        text = QString::number(value, 'g', significantDigits);
     text.replace(u'.', u',');
     text.replace(u'e', u'E');
     return text;

@@ -1,28 +1,28 @@
-// Renders the program's SVG icon to a square PNG at build time:
-//   render_icon <icon.svg> <size> <output.png>
+// Renders the program's icon, as recorded from its SVG, to a square PNG at
+// build time:
+//   render_icon <icon.pic> <size> <output.png>
+
+#include "picture.h"
 
 #include <cstdio>
+#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 int main(int argc, char *argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: render_icon <icon.svg> <size> <output.png>\n");
+        std::fprintf(stderr, "usage: render_icon <icon.pic> <size> <output.png>\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const int side = QByteArray(argv[2]).toInt();
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid() || side <= 0)
+    const QStringList arguments = QGuiApplication::arguments();
+    const int side = arguments[2].toInt();
+    QFile file(arguments[1]);
+    if (side <= 0 || !file.open(QIODevice::ReadOnly))
         return 1;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    const RecordedDrawing icon = readRecordedDrawing(file);
+    if (icon.size.isEmpty())
+        return 1;
+    return drawingImage(icon, QSize(side, side)).save(arguments[3]) ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Compiles rettangolo.rc with the MinGW resource compiler and reads the
-version record back from the compiled resources: the version resource must be
-resource 1 in Italian, with FileVersion and ProductVersion 1.00 in the block
-041004B0 and the translation 0x0410, 1200."""
+"""Reads the version record of rettangolo.exe back, either from the built
+program (--exe rettangolo.exe) or from rettangolo.rc compiled with the MinGW
+resource compiler (--windres x86_64-w64-mingw32-windres): the version resource
+must be resource 1 in Italian, with FileVersion and ProductVersion 1.00 in the
+block 041004B0 and the translation 0x0410, 1200, and an icon must be there."""
+import argparse
 import os
 import re
 import struct
@@ -47,17 +49,67 @@ def resources(data):
         offset = (offset + header + size + 3) & ~3
 
 
+def pe_resources(image):
+    """The resources of a PE image as (type, name, language, body)."""
+    pe = struct.unpack_from("<I", image, 0x3C)[0]
+    if image[pe:pe + 4] != b"PE\0\0":
+        raise ValueError("not a PE image")
+    sections, optional_size = struct.unpack_from("<H12xH", image, pe + 6)
+    optional = pe + 24
+    magic = struct.unpack_from("<H", image, optional)[0]
+    directories = optional + (112 if magic == 0x20B else 96)
+    resource_rva = struct.unpack_from("<I", image, directories + 2 * 8)[0]
+    if resource_rva == 0:
+        return
+    table = optional + optional_size
+
+    def offset_of(rva):
+        for i in range(sections):
+            size, address, _, raw = struct.unpack_from("<IIII", image, table + i * 40 + 8)
+            if address <= rva < address + max(size, 1):
+                return rva - address + raw
+        raise ValueError(f"RVA {rva:#x} is in no section")
+
+    base = offset_of(resource_rva)
+
+    def entries(directory):
+        named, numbered = struct.unpack_from("<HH", image, base + directory + 12)
+        for i in range(named + numbered):
+            ident, target = struct.unpack_from("<II", image, base + directory + 16 + i * 8)
+            if ident & 0x80000000:
+                at = base + (ident & 0x7FFFFFFF)
+                length = struct.unpack_from("<H", image, at)[0]
+                ident = image[at + 2:at + 2 + 2 * length].decode("utf-16-le")
+            yield ident, target
+
+    for kind, names in entries(0):
+        for name, languages in entries(names & 0x7FFFFFFF):
+            for language, leaf in entries(languages & 0x7FFFFFFF):
+                rva, size = struct.unpack_from("<II", image, base + leaf)
+                at = offset_of(rva)
+                yield kind, name, language, image[at:at + size]
+
+
 def utf16(text):
     return text.encode("utf-16-le")
 
 
 def main():
-    windres = sys.argv[1] if len(sys.argv) > 1 else "x86_64-w64-mingw32-windres"
-    with tempfile.TemporaryDirectory() as scratch:
-        output = os.path.join(scratch, "rettangolo.res")
-        compile_resources(windres, output)
-        data = open(output, "rb").read()
-    versions = [r for r in resources(data) if r[0] == RT_VERSION]
+    parser = argparse.ArgumentParser()
+    source = parser.add_mutually_exclusive_group(required=True)
+    source.add_argument("--exe", help="the built program")
+    source.add_argument("--windres", help="the resource compiler for rettangolo.rc")
+    arguments = parser.parse_args()
+    if arguments.exe:
+        with open(arguments.exe, "rb") as program:
+            found = list(pe_resources(program.read()))
+    else:
+        with tempfile.TemporaryDirectory() as scratch:
+            output = os.path.join(scratch, "rettangolo.res")
+            compile_resources(arguments.windres, output)
+            with open(output, "rb") as compiled:
+                found = list(resources(compiled.read()))
+    versions = [r for r in found if r[0] == RT_VERSION]
     failures = []
     if len(versions) != 1:
         failures.append(f"expected one version resource, found {len(versions)}")
@@ -76,7 +128,7 @@ def main():
         translation = body.find(utf16("Translation"))
         if translation < 0 or struct.pack("<HH", 0x0410, 1200) not in body[translation:]:
             failures.append("Translation is not 0x0410, 1200")
-    if not any(r[0] == 3 for r in resources(data)):  # RT_ICON
+    if not any(r[0] == 3 for r in found):  # RT_ICON
         failures.append("no icon")
     for failure in failures:
         print("FAIL:", failure)

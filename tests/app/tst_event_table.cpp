@@ -1,6 +1,9 @@
 #include "form_fixture.h"
+#include "graphical_button.h"
 #include "message_box_watcher.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 class TestEventTable : public QObject

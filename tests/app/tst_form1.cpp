@@ -1,9 +1,17 @@
 #include "form_fixture.h"
+#include "form_surface.h"
+#include "graphical_button.h"
 #include "runtime/colour.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
@@ -231,7 +239,7 @@ void TestForm1::fonts()
 {
     FormFixture fixture;
     Form1 &form = fixture.form;
-    const QStringList families = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+    const QStringList families = {"Microsoft Sans Serif", "MS Sans Serif", "Liberation Sans",
                                   "DejaVu Sans"};
     // The first of the families that is installed.
     const QStringList installed = QFontDatabase::families();

@@ -5,9 +5,14 @@
 
 #include "exercise/rectangle.h"
 #include "form_fixture.h"
+#include "form_surface.h"
+#include "graphical_button.h"
 #include "message_box_watcher.h"
 #include "runtime/numbers.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <random>

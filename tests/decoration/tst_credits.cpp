@@ -2,6 +2,9 @@
 #include "message_box_watcher.h"
 #include "program_settings.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 

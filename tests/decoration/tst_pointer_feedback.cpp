@@ -1,5 +1,10 @@
 #include "form_fixture.h"
+#include "form_surface.h"
 
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>

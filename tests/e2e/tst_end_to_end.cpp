@@ -20,7 +20,7 @@ QString run(const QString &program, const QStringList &arguments, int timeoutMs 
         process.waitForFinished();
         return {};
     }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 QString xdotool(const QStringList &arguments)

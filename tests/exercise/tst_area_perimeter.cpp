@@ -1,10 +1,13 @@
 #include "exercise/rectangle.h"
 #include "form_fixture.h"
+#include "graphical_button.h"
 #include "message_box_watcher.h"
 #include "runtime/runtime_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 class TestAreaPerimeter : public QObject

@@ -1,9 +1,12 @@
 #include "exercise/random_data.h"
 #include "form_fixture.h"
+#include "graphical_button.h"
 #include "runtime/generator.h"
 
 #include <array>
 #include <cmath>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <set>

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# windows-qt.sh: prints the folder of a static Qt for 64-bit Windows, built
+# once from Debian's own qtbase source package with the MinGW-w64 cross
+# compiler and kept under ~/.cache/rettangolo (or $RETTANGOLO_CACHE). The
+# folder's name carries the source version and a hash of the configure
+# options and the toolchain file, so a change of either builds a new one and a
+# second run takes no time. Everything but the last line goes to stderr.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec 3>&1 1>&2
+
+cache=${RETTANGOLO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rettangolo}
+toolchain_source=$PWD/cmake/mingw-w64-x86_64.cmake
+options=(
+    -xplatform win32-g++ -qt-host-path /usr -static -release
+    -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-icu -no-feature-sql -no-feature-network -no-feature-concurrent
+    -no-feature-xml -no-feature-printsupport -no-feature-vulkan
+    # 6.4 fails to link without Direct2D, so only its 1.1 backend goes.
+    -no-feature-direct2d1_1
+    # Debian's source package leaves out the Wintab headers.
+    -no-feature-tabletevent
+    -qt-zlib -qt-libpng -no-libjpeg -no-gif -qt-harfbuzz -qt-freetype -qt-pcre
+)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# Debian's source packages: a deb-src entry beside each deb entry, unless one
+# is there already.
+if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    echo "Adding source entries to apt's sources."
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            $sudo tee /etc/apt/sources.list.d/rettangolo-deb-src.sources >/dev/null
+    else
+        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+            $sudo tee /etc/apt/sources.list.d/rettangolo-deb-src.list >/dev/null
+    fi
+    $sudo apt-get update -qq
+fi
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+source_version=$(apt-cache showsrc qt6-base | awk -v v="$host_version" \
+    '$1 == "Version:" && $2 == v { print $2; exit }')
+if [ -z "$source_version" ]; then
+    echo "apt has no qt6-base source of version $host_version, the host Qt's." >&2
+    exit 1
+fi
+
+key=$(printf '%s\n' "${options[@]}" | cat - "$toolchain_source" | sha256sum | cut -c1-12)
+prefix=$cache/qt-$source_version-win64-$key
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix" >&3
+    exit 0
+fi
+
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Building Qt $source_version for Windows into $prefix (about 20 minutes)."
+(cd "$work" && apt-get source --download-only -qq "qt6-base=$source_version" &&
+    dpkg-source -x -q ./*.dsc qtbase >/dev/null)
+# Qt's build keeps the toolchain's path, so it lives beside the Qt it built.
+mkdir -p "$prefix"
+cp "$toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
+mkdir "$work/build"
+(cd "$work/build" && ../qtbase/configure -prefix "$prefix" "${options[@]}" -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log ||
+    { tail -n 60 configure.log; exit 1; })
+cmake --build "$work/build" --parallel
+cmake --install "$work/build" >/dev/null
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix" >&3
