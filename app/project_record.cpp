@@ -18,7 +18,12 @@ ProjectRecord::ProjectRecord(QApplication &application)
 
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italian);
-    if (m_toolkitTexts.load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+    // The program's own copy where it carries one (Windows has no shared
+    // folder of Qt translations), else the system's.
+    const QString prefix = QStringLiteral("qtbase");
+    const QString separator = QStringLiteral("_");
+    if (m_toolkitTexts.load(italian, prefix, separator, QStringLiteral(":/translations")) ||
+        m_toolkitTexts.load(italian, prefix, separator,
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&m_toolkitTexts);
 }

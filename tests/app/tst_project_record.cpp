@@ -41,8 +41,9 @@ void TestProjectRecord::italianProgram()
 
     const QString toolkitTexts =
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
-    if (!QFileInfo::exists(toolkitTexts))
-        QSKIP("the toolkit's Italian texts are not installed");
+    if (!QFileInfo::exists(QStringLiteral(":/translations/qtbase_it.qm")) &&
+        !QFileInfo::exists(toolkitTexts))
+        QSKIP("the program carries no Italian texts of the toolkit and none are installed");
     // The text boxes' context menu and the message box buttons speak Italian.
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Paste"),
              QStringLiteral("&Incolla"));

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds Rettangolo for 64-bit Windows on Debian 12 and tests it under wine:
+# installs what is missing, builds a static Qt for Windows once (kept under
+# ~/.cache/rettangolo), cross-builds the program and its tests, runs the tests
+# under wine, checks the real window under wine on a virtual X server, and
+# leaves in build/windows/:
+#   rettangolo.exe                       the program, one file
+#   Rettangolo-<version>-win64.zip       the portable program
+#   Rettangolo-<version>-win64-setup.exe the installer (per user, no
+#                                        administrator rights needed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpkg-dev xclip
+RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
+export RETTANGOLO_WINDOWS_QT
+out=build/windows
+tree=$out/tree
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+
+# Wine's own helper processes outlive the first program started in a new
+# session and would hold ctest's pipe open; a server started beforehand
+# keeps them.
+export WINEPREFIX=${WINEPREFIX:-$PWD/$out/wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+/usr/lib/wine/wineserver -p
+/usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+ctest --preset windows
+
+x86_64-w64-mingw32-strip -o "$out/rettangolo.exe" "$tree/app/rettangolo.exe"
+(cd "$tree" && cpack >/dev/null)
+cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
+
+packaging/windows/check_packages.sh "$out"
+tests/e2e/windows_window.sh "$out/rettangolo.exe" "$out/rettangolo-window.png"
+
+echo
+ls -l "$out"/rettangolo.exe "$out"/Rettangolo-*

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# windows_window.sh <rettangolo.exe> <screenshot.png>: the real Windows
+# program under wine, with Qt's windows platform, on a private X server. It
+# waits for the window, saves a screenshot, checks the window's size and
+# colours, types a digit and a letter into the base box, computes, and reads
+# the area and the perimeter back through the clipboard.
+set -euo pipefail
+if [ "${1:-}" != --inside ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside "$@"
+fi
+program=$2
+shot=$3
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+export WINEPREFIX=${WINEPREFIX:-$(dirname "$program")/wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+/usr/lib/wine/wine64 "$program" &
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "the window Form1 did not appear"
+sleep 1 # the first frame
+import -window "$window" "$shot"
+read -r width height < <(identify -format '%w %h\n' "$shot")
+echo "window: $width x $height"
+
+# Where the client area starts in the X window: wine may draw the frame and
+# the caption itself. Find the top-left corner of the 401 x 301 form below
+# the menu bar: the star's gold at (12, 12) of the form.
+pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:; }
+left=$(((width - 401) / 2))
+top=-1
+for ((y = 0; y < height - 301; y++)); do
+    read -r r g b < <(pixel $((left + 12)) $((y + 12)))
+    if [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ]; then
+        top=$y
+        break
+    fi
+done
+[ "$top" -ge 0 ] || fail "no star in the window's top-left corner"
+echo "form at ($left, $top) of the window"
+
+expect_colour() { # x y r g b: a pixel of the form
+    read -r r g b < <(pixel $((left + $1)) $((top + $2)))
+    [ "$r $g $b" = "$3 $4 $5" ] || fail "at ($1, $2) the colour is $r $g $b, not $3 $4 $5"
+}
+expect_colour 356 36 255 192 192 # Text1, clear of its digits
+expect_colour 348 100 255 128 255 # Text2
+expect_colour 380 268 192 255 192 # Text3
+expect_colour 380 188 192 255 255 # Text4
+
+click() { xdotool mousemove --window "$window" --sync $((left + $1)) $((top + $2)) click 1; }
+copied() { # the text of a results box, copied with Ctrl+A, Ctrl+C
+    printf '' | xclip -selection clipboard
+    click "$1" "$2"
+    xdotool key --delay 30 ctrl+a ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+click 300 28 # the base box
+xdotool key --delay 30 Home Delete Delete Delete
+xdotool type --delay 50 7a
+click 136 200 # Calcolo l'area e il perimetro
+sleep 0.5
+area=$(copied 300 248)
+perimeter=$(copied 300 168)
+import -window "$window" "$shot"
+[ "$area" = 105 ] || fail "the area reads '$area', not 105 (7 x 15)"
+[ "$perimeter" = 44 ] || fail "the perimeter reads '$perimeter', not 44"
+echo "Windows window: typed 7 and a letter, computed area $area and perimeter $perimeter; screenshot $shot"
