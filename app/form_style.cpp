@@ -1,5 +1,6 @@
 #include "form_style.h"
 
+#include <QAbstractItemView>
 #include <qdrawutil.h>
 #include <QIconEngine>
 #include <QPainter>
@@ -56,6 +57,23 @@ QIcon FormStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+int FormStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                           const QWidget *widget) const
+{
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView *>(widget))
+        return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize FormStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                  const QWidget *widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_ItemViewItem && option)
+        result.setHeight(option->fontMetrics.height());
+    return result;
 }
 
 void FormStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

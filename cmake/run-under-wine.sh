@@ -11,10 +11,25 @@ while IFS='=' read -r name _; do
     export "WINE$name=${!name}"
 done < <(env | grep -E '^QT_[A-Z0-9_]*=' || true)
 
-for wine in /usr/lib/wine/wine64 wine64 wine; do
-    if command -v "$wine" >/dev/null; then
-        exec "$wine" "$@"
+wine=
+for candidate in /usr/lib/wine/wine64 wine64 wine; do
+    if command -v "$candidate" >/dev/null; then
+        wine=$candidate
+        break
     fi
 done
-echo "run-under-wine.sh: wine is not installed" >&2
-exit 127
+if [ -z "$wine" ]; then
+    echo "run-under-wine.sh: wine is not installed" >&2
+    exit 127
+fi
+
+# A new prefix gets wine's Tahoma, the font of Windows' own dialogs and
+# menus, which Debian keeps outside the prefix.
+fonts="${WINEPREFIX:-$HOME/.wine}/drive_c/windows/Fonts"
+if [ ! -d "$fonts" ]; then
+    "$wine" cmd /c exit >/dev/null 2>&1 || true
+fi
+if [ -d "$fonts" ] && [ ! -e "$fonts/tahoma.ttf" ] && [ -e /usr/share/wine/fonts/tahoma.ttf ]; then
+    cp /usr/share/wine/fonts/tahoma*.ttf "$fonts/"
+fi
+exec "$wine" "$@"

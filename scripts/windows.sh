@@ -15,6 +15,10 @@ scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpk
 RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
 export RETTANGOLO_WINDOWS_QT
 out=build/windows
+# The programs carry the time of the last commit, not of the build, so every
+# package holds the same bytes of rettangolo.exe.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+export SOURCE_DATE_EPOCH
 tree=$out/tree
 
 cmake --preset windows >/dev/null
@@ -22,17 +26,22 @@ cmake --build --preset windows
 
 # Wine's own helper processes outlive the first program started in a new
 # session and would hold ctest's pipe open; a server started beforehand
-# keeps them.
+# keeps them. (The test of the window on Qt's windows platform runs in a
+# prefix of its own, on its own X server.)
 export WINEPREFIX=${WINEPREFIX:-$PWD/$out/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
-/usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1
+cmake/run-under-wine.sh cmd /c exit >/dev/null 2>&1
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 ctest --preset windows
+/usr/lib/wine/wineserver -k
 
-x86_64-w64-mingw32-strip -o "$out/rettangolo.exe" "$tree/app/rettangolo.exe"
+# The packages carry the program stripped; build/windows/rettangolo.exe is
+# the very file they carry.
 (cd "$tree" && cpack >/dev/null)
 cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
+unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
 
 packaging/windows/check_packages.sh "$out"
 tests/e2e/windows_window.sh "$out/rettangolo.exe" "$out/rettangolo-window.png"

@@ -1,8 +1,10 @@
 #include "form_fixture.h"
 #include "form_surface.h"
 #include "graphical_button.h"
+#include "project_record.h"
 #include "runtime/colour.h"
 
+#include <optional>
 #include <QAccessible>
 #include <QAction>
 #include <QFontDatabase>
@@ -46,6 +48,8 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void window();
     void startValues();
     void geometry_data();
@@ -64,7 +68,21 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void picturesFollowTheScreenScale();
+
+private:
+    // The window is looked at as the program shows it: in the program's style.
+    std::optional<ProjectRecord> m_record;
 };
+
+void TestForm1::initTestCase()
+{
+    m_record.emplace(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void TestForm1::cleanupTestCase()
+{
+    m_record.reset();
+}
 
 void TestForm1::window()
 {
@@ -277,7 +295,15 @@ void TestForm1::captionsFit()
     QVERIFY(!altezza->verticalScrollBar()->isVisible());
     for (int row = 0; row < altezza->count(); ++row) {
         const QRect item = altezza->visualItemRect(altezza->item(row));
-        QVERIFY2(altezza->viewport()->rect().contains(item), qPrintable(QString::number(row)));
+        QVERIFY2(altezza->viewport()->rect().contains(item),
+                 qPrintable(QStringLiteral("row %1 at %2,%3 %4x%5 in a viewport of %6x%7")
+                                .arg(row)
+                                .arg(item.x())
+                                .arg(item.y())
+                                .arg(item.width())
+                                .arg(item.height())
+                                .arg(altezza->viewport()->width())
+                                .arg(altezza->viewport()->height())));
         const QFontMetrics metrics(altezza->font());
         QVERIFY(metrics.horizontalAdvance(altezza->item(row)->text()) < item.width());
     }

@@ -8,7 +8,7 @@ set -euo pipefail
 if [ "${1:-}" != --inside ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside "$@"
 fi
-program=$2
+program=$(realpath "$2")
 shot=$3
 fail() {
     echo "FAIL: $*" >&2
@@ -27,20 +27,14 @@ import -window "$window" "$shot"
 read -r width height < <(identify -format '%w %h\n' "$shot")
 echo "window: $width x $height"
 
-# Where the client area starts in the X window: wine may draw the frame and
-# the caption itself. Find the top-left corner of the 401 x 301 form below
-# the menu bar: the star's gold at (12, 12) of the form.
-pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:; }
-left=$(((width - 401) / 2))
-top=-1
-for ((y = 0; y < height - 301; y++)); do
-    read -r r g b < <(pixel $((left + 12)) $((y + 12)))
-    if [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ]; then
-        top=$y
-        break
-    fi
-done
-[ "$top" -ge 0 ] || fail "no star in the window's top-left corner"
+# The X window is the client area: the menu bar, then the 401 x 301 form.
+pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:; }
+[ "$width" -eq 401 ] || fail "the window is $width pixels wide, not 401"
+left=0
+top=$((height - 301))
+[ "$top" -gt 10 ] && [ "$top" -lt 60 ] || fail "a menu bar of $top pixels"
+read -r r g b < <(pixel 12 $((top + 12)))
+[ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ] || fail "no star in the form's corner"
 echo "form at ($left, $top) of the window"
 
 expect_colour() { # x y r g b: a pixel of the form
