@@ -3,10 +3,12 @@
 // screenshots. It is itself a client of the same server, to read the
 // clipboard.
 
+#include <cstdio>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -215,9 +217,16 @@ void TestEndToEnd::creditsChain()
     QCOMPARE(m_program.state(), QProcess::Running);
 }
 
-// Starts a private X server before the test connects to it.
+// Starts a private X server before the test connects to it. Without the X
+// tools the test needs, it is skipped (ctest reads status 77 as a skip).
 int main(int argc, char *argv[])
 {
+    for (const char *tool : {"Xvfb", "xdotool", "xwininfo", "import"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::fprintf(stderr, "SKIP: %s is not installed\n", tool);
+            return 77;
+        }
+    }
     QProcess server;
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     if (!server.waitForStarted() || !server.waitForReadyRead(20000)) {
