@@ -4,12 +4,13 @@
 # waits for the window, saves a screenshot, checks the window's size and
 # colours, types a digit and a letter into the base box, computes, and reads
 # the area and the perimeter back through the clipboard.
-set -euo pipefail
+set -Eeuo pipefail
 if [ "${1:-}" != --inside ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside "$@"
 fi
 program=$(realpath "$2")
 shot=$3
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -65,4 +66,40 @@ perimeter=$(copied 300 168)
 import -window "$window" "$shot"
 [ "$area" = 105 ] || fail "the area reads '$area', not 105 (7 x 15)"
 [ "$perimeter" = 44 ] || fail "the perimeter reads '$perimeter', not 44"
-echo "Windows window: typed 7 and a letter, computed area $area and perimeter $perimeter; screenshot $shot"
+
+# A box dismissed with Return; the program goes on.
+dismiss_box() {
+    local box
+    box=$(timeout 15 xdotool search --sync --onlyvisible --name '^Rettangolo$' | head -n 1) ||
+        fail "no message box titled Rettangolo ($1)"
+    if [ -n "${2:-}" ]; then
+        sleep 0.5
+        import -window "$box" "$2"
+    fi
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Rettangolo$' 2>/dev/null | grep -qx "$box" || return 0
+        sleep 0.1
+    done
+    fail "the message box stayed open ($1)"
+}
+
+# An emptied base box: the Italian message, then the program goes on.
+click 300 28
+xdotool key --delay 30 Home Delete Delete Delete
+click 136 200
+dismiss_box "emptied base box" "${shot%.png}-message.png"
+click 300 28
+xdotool type --delay 50 9
+click 136 200
+area=$(copied 300 248)
+[ "$area" = 135 ] || fail "after the message, the area reads '$area', not 135 (9 x 15)"
+
+# The credits: four boxes, one after another.
+xdotool windowfocus --sync "$window" key alt+r
+for box in 1 2 3 4; do
+    dismiss_box "credits box $box"
+done
+kill -0 "$(pgrep -f rettangolo.exe | head -n 1)" 2>/dev/null || fail "the program ended"
+echo "Windows window: typed 7 and a letter, computed area 105 and perimeter 44; an emptied"
+echo "box gave its message and the program went on; the credits showed four boxes. Screenshot: $shot"
