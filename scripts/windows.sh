@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpkg-dev xclip
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpkg-dev xclip procps
 RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
 export RETTANGOLO_WINDOWS_QT
 out=build/windows
