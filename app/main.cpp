@@ -1,13 +1,12 @@
+#include "application_start.h"
 #include "event_table.h"
 #include "form1.h"
 #include "project_record.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    const ProjectRecord record(application);
+    const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+    const ProjectRecord record(*application);
     Form1 form;
     EventTable events(form);
     form.show();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+#include <QApplication>
+
+// Starts the toolkit. When it cannot open a window at all (no display to
+// connect to), the toolkit would end the program with an abort and a page
+// of diagnostics; instead the program says so in one Italian line, with the
+// English below it, and ends with status 1.
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
