@@ -1,8 +1,10 @@
 #include "message_box.h"
 
+#include "program_settings.h"
+
 QString applicationTitle()
 {
-    return QStringLiteral("Rettangolo");
+    return QString::fromUtf8(ProgramSettings::title);
 }
 
 void showMessage(QWidget *owner, const QString &prompt, QMessageBox::Icon icon)

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Reads the version record of rettangolo.exe back, either from the built
-program (--exe rettangolo.exe) or from rettangolo.rc compiled with the MinGW
-resource compiler (--windres x86_64-w64-mingw32-windres): the version resource
-must be resource 1 in Italian, with FileVersion and ProductVersion 1.00 in the
-block 041004B0 and the translation 0x0410, 1200, and an icon must be there."""
+program (--exe rettangolo.exe) or from the build's rettangolo.rc compiled with
+the MinGW resource compiler (--windres x86_64-w64-mingw32-windres --rc FILE):
+the version resource must be resource 1 in Italian, with FileVersion and
+ProductVersion the project's version (--version, e.g. 1.00) in the block
+041004B0 and the translation 0x0410, 1200, and an icon must be there."""
 import argparse
 import os
 import re
@@ -12,18 +13,18 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 RT_VERSION = 16
 
 
-def compile_resources(windres, output):
+def compile_resources(windres, rc, output):
     include = "/usr/x86_64-w64-mingw32/include"
     subprocess.run(
         [windres, "--preprocessor=cpp", "--preprocessor-arg=-xc",
          "--preprocessor-arg=-DRC_INVOKED", "--preprocessor-arg=-D_WIN32",
          "--preprocessor-arg=-D_WIN64", "--preprocessor-arg=-nostdinc",
-         f"--preprocessor-arg=-I{include}", "-i", "rettangolo.rc", "-o", output, "-O", "res"],
-        cwd=HERE, check=True)
+         f"--preprocessor-arg=-I{include}", "-i", os.path.basename(rc), "-o", output,
+         "-O", "res"],
+        cwd=os.path.dirname(os.path.abspath(rc)), check=True)
 
 
 def read_id(data, offset):
@@ -98,15 +99,20 @@ def main():
     parser = argparse.ArgumentParser()
     source = parser.add_mutually_exclusive_group(required=True)
     source.add_argument("--exe", help="the built program")
-    source.add_argument("--windres", help="the resource compiler for rettangolo.rc")
+    source.add_argument("--windres", help="the resource compiler for --rc")
+    parser.add_argument("--rc", help="the build's rettangolo.rc, with --windres")
+    parser.add_argument("--version", required=True, help="the project's version, e.g. 1.00")
     arguments = parser.parse_args()
+    if arguments.windres and not arguments.rc:
+        parser.error("--windres needs --rc")
+    version = arguments.version
     if arguments.exe:
         with open(arguments.exe, "rb") as program:
             found = list(pe_resources(program.read()))
     else:
         with tempfile.TemporaryDirectory() as scratch:
             output = os.path.join(scratch, "rettangolo.res")
-            compile_resources(arguments.windres, output)
+            compile_resources(arguments.windres, arguments.rc, output)
             with open(output, "rb") as compiled:
                 found = list(resources(compiled.read()))
     versions = [r for r in found if r[0] == RT_VERSION]
@@ -119,12 +125,13 @@ def main():
             failures.append(f"version resource is named {name!r}, not 1 (is winver.h included?)")
         if language != 0x0410:
             failures.append(f"version resource language is {language:#06x}, not 0x0410")
-        for text in ("041004B0", "FileVersion", "ProductVersion", "1.00"):
+        for text in ("041004B0", "FileVersion", "ProductVersion", version):
             if utf16(text) not in body:
                 failures.append(f"{text} is missing")
         for key in ("FileVersion", "ProductVersion"):
-            if not re.search(re.escape(utf16(key)) + b"(?:\x00\x00)+" + re.escape(utf16("1.00")), body):
-                failures.append(f"{key} is not 1.00")
+            if not re.search(re.escape(utf16(key)) + b"(?:\x00\x00)+" + re.escape(utf16(version))
+                             + b"\x00\x00", body):
+                failures.append(f"{key} is not {version}")
         translation = body.find(utf16("Translation"))
         if translation < 0 or struct.pack("<HH", 0x0410, 1200) not in body[translation:]:
             failures.append("Translation is not 0x0410, 1200")
@@ -133,7 +140,8 @@ def main():
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print("version record: FileVersion 1.00, ProductVersion 1.00, Translation 0x0410 1200")
+        print(f"version record: FileVersion {version}, ProductVersion {version}, "
+              "Translation 0x0410 1200")
     return 1 if failures else 0
 
 
