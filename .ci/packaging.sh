@@ -7,10 +7,9 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh dpkg-dev desktop-file-utils appstream
 build=build/package
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build"
-(cd "$build" && cpack -G DEB)
+cmake --preset package >/dev/null
+cmake --build --preset package
+cpack --preset package
 deb=$(ls "$PWD/$build"/rettangolo_*.deb)
 
 staging=$(mktemp -d)

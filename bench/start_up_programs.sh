@@ -9,9 +9,8 @@ if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
 fi
 
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRETTANGOLO_BUILD_TESTS=OFF \
-    -DRETTANGOLO_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 

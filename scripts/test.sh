@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build/tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build/tests
-ctest --test-dir build/tests --output-on-failure
+cmake --preset tests >/dev/null
+cmake --build --preset tests
+ctest --preset tests

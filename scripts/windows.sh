@@ -39,7 +39,7 @@ ctest --preset windows
 
 # The packages carry the program stripped; build/windows/rettangolo.exe is
 # the very file they carry.
-(cd "$tree" && cpack >/dev/null)
+cpack --preset windows >/dev/null
 cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
 
