@@ -8,8 +8,8 @@
 #include "form1.h"
 #include "form_surface.h"
 #include "graphical_button.h"
+#include "logic/runtime_error.h"
 #include "runtime/error_report.h"
-#include "runtime/runtime_error.h"
 
 #include <optional>
 #include <QAction>

@@ -6,8 +6,9 @@
 #include "exercise/random_data.h"
 #include "form1.h"
 #include "graphical_button.h"
+#include "logic/generator.h"
+#include "logic/random_exercise.h"
 #include "runtime/beep.h"
-#include "runtime/generator.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "area_perimeter.h"
 
 #include "form1.h"
-#include "rectangle.h"
-#include "runtime/numbers.h"
+#include "logic/numbers.h"
+#include "logic/rectangle.h"
 
 #include <QLabel>
 #include <QLineEdit>

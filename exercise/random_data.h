@@ -1,13 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 class Form1;
 
 // "Dati casuali": draws a whole base from 0 to 1000 into Text1 and a whole
 // height from 0 to 100, never above the base, into Text2.
 void Command2_Click(Form1 &form);
-
-// A draw scaled to a whole number: the product is checked, then rounded to
-// the nearest integer, an exact half to the even neighbour.
-std::int16_t wholeFromDraw(float draw, float scale);

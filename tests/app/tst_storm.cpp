@@ -3,12 +3,12 @@
 // random controls, and clicks on both buttons. After every event the
 // program's invariants are checked. The seed is fixed, so a failure repeats.
 
-#include "exercise/rectangle.h"
 #include "form_fixture.h"
 #include "form_surface.h"
 #include "graphical_button.h"
+#include "logic/numbers.h"
+#include "logic/rectangle.h"
 #include "message_box_watcher.h"
-#include "runtime/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "exercise/rectangle.h"
 #include "form_fixture.h"
 #include "graphical_button.h"
+#include "logic/rectangle.h"
+#include "logic/runtime_error.h"
 #include "message_box_watcher.h"
-#include "runtime/runtime_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
 #include "exercise/random_data.h"
 #include "form_fixture.h"
 #include "graphical_button.h"
-#include "runtime/generator.h"
+#include "logic/generator.h"
+#include "logic/random_exercise.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 // double the writer prints reads back to the same value within fifteen
 // significant digits (exactly for whole numbers below 2^53).
 
-#include "runtime/numbers.h"
+#include "logic/numbers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "runtime/error_report.h"
-#include "runtime/runtime_error.h"
+#include "logic/error_messages.h"
+#include "logic/runtime_error.h"
 
 #include <QTest>
 
@@ -48,5 +48,5 @@ void TestErrorReport::messages()
     QVERIFY(message.size() < 300);
 }
 
-QTEST_APPLESS_MAIN(TestErrorReport)
-#include "tst_error_report.moc"
+QTEST_GUILESS_MAIN(TestErrorReport)
+#include "tst_error_messages.moc"

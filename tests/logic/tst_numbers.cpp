@@ -1,5 +1,5 @@
-#include "runtime/numbers.h"
-#include "runtime/runtime_error.h"
+#include "logic/numbers.h"
+#include "logic/runtime_error.h"
 
 #include <cmath>
 #include <limits>
@@ -205,5 +205,5 @@ void TestNumbers::checksResults()
     QVERIFY_THROWS_EXCEPTION(RuntimeError, checked(std::numeric_limits<double>::quiet_NaN()));
 }
 
-QTEST_APPLESS_MAIN(TestNumbers)
+QTEST_GUILESS_MAIN(TestNumbers)
 #include "tst_numbers.moc"

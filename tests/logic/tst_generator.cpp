@@ -1,4 +1,4 @@
-#include "runtime/generator.h"
+#include "logic/generator.h"
 
 #include <QTest>
 #include <set>
@@ -85,5 +85,5 @@ void TestGenerator::theClockChangesTheSequence()
     QVERIFY(nextRandom() != atFortyTwo);
 }
 
-QTEST_APPLESS_MAIN(TestGenerator)
+QTEST_GUILESS_MAIN(TestGenerator)
 #include "tst_generator.moc"

@@ -1,6 +1,6 @@
 #include "rectangle.h"
 
-#include "runtime/numbers.h"
+#include "logic/numbers.h"
 
 double rectangleArea(double base, double height)
 {

@@ -1,0 +1,97 @@
+// The random exercise's drawing rule on its own, with a frozen clock: many
+// thousands of exercises without a window.
+
+#include "logic/generator.h"
+#include "logic/random_exercise.h"
+
+#include <array>
+#include <QTest>
+
+namespace {
+
+// A frozen clock that counts its readings: one reading per reseed, and every
+// draw follows its own reseed.
+struct FrozenClock
+{
+    explicit FrozenClock(std::uint64_t seed)
+    {
+        seedGenerator(seed);
+        setGeneratorClock([this] {
+            ++readings;
+            return std::uint64_t{1'700'000'000};
+        });
+    }
+    ~FrozenClock() { setGeneratorClock({}); }
+    FrozenClock(const FrozenClock &) = delete;
+    FrozenClock &operator=(const FrozenClock &) = delete;
+    int readings = 0;
+};
+
+} // namespace
+
+class TestRandomExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void heightsAreDrawnUntilOneFits();
+    void basesAndHeightsCoverTheirRanges();
+};
+
+// Bases of 100 or more keep the first height; smaller ones draw again until a
+// height fits, and a base of 0 ends only on a height of 0.
+void TestRandomExercise::heightsAreDrawnUntilOneFits()
+{
+    FrozenClock clock(7);
+    int redrawn = 0;
+    int zeroBases = 0;
+    for (int exercise = 0; exercise < 200'000 && zeroBases < 5; ++exercise) {
+        clock.readings = 0;
+        const RandomExercise drawn = drawRandomExercise();
+        const int heightDraws = clock.readings - 1;
+        QVERIFY(drawn.base >= 0 && drawn.base <= 1000);
+        QVERIFY(drawn.height >= 0 && drawn.height <= 100);
+        QVERIFY(drawn.height <= drawn.base);
+        QVERIFY(heightDraws >= 1);
+        if (drawn.base >= 100)
+            QCOMPARE(heightDraws, 1);
+        redrawn += heightDraws > 1;
+        if (drawn.base == 0) {
+            ++zeroBases;
+            QCOMPARE(drawn.height, 0);
+        }
+    }
+    QVERIFY(redrawn > 0);
+    QCOMPARE(zeroBases, 5);
+}
+
+void TestRandomExercise::basesAndHeightsCoverTheirRanges()
+{
+    FrozenClock clock(2024);
+    constexpr int exercises = 50'000;
+    std::array<int, 10> baseTenths{};
+    std::array<int, 10> heightTenths{};
+    int fullBase = 0;
+    int fullHeight = 0;
+    for (int exercise = 0; exercise < exercises; ++exercise) {
+        const RandomExercise drawn = drawRandomExercise();
+        ++baseTenths[std::size_t(std::min(drawn.base / 100, 9))];
+        if (drawn.base >= 100)
+            ++heightTenths[std::size_t(std::min(drawn.height / 10, 9))];
+        fullBase += drawn.base == 1000;
+        fullHeight += drawn.height == 100;
+    }
+    for (const int count : baseTenths)
+        QVERIFY2(count > exercises / 10 * 0.9 && count < exercises / 10 * 1.1,
+                 qPrintable(QString::number(count)));
+    const int tallEnough = exercises - baseTenths[0];
+    for (const int count : heightTenths)
+        QVERIFY2(count > tallEnough / 10 * 0.9 && count < tallEnough / 10 * 1.1,
+                 qPrintable(QString::number(count)));
+    // The ends are reached, by rounding up from the last half step.
+    QVERIFY(fullBase > 0);
+    QVERIFY(fullHeight > 0);
+}
+
+QTEST_GUILESS_MAIN(TestRandomExercise)
+#include "tst_random_exercise.moc"
