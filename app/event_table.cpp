@@ -191,10 +191,10 @@ template <typename Call> void EventTable::run(Call call)
     try {
         call();
     } catch (const RuntimeError &error) {
-        reportError(&m_form, error);
+        runtime::reportError(&m_form, error);
     } catch (const std::exception &error) {
-        reportUnexpectedError(&m_form, error.what());
+        runtime::reportUnexpectedError(&m_form, error.what());
     } catch (...) {
-        reportUnexpectedError(&m_form, "?");
+        runtime::reportUnexpectedError(&m_form, "?");
     }
 }

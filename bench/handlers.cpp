@@ -22,8 +22,8 @@ struct Window
     Window()
     {
         form.show();
-        setBeepSound([] {}); // measure the handler, not the sound card
-        setGeneratorClock([] { return std::uint64_t{1'700'000'000}; });
+        runtime::setBeepSound([] {}); // measure the handler, not the sound card
+        runtime::setGeneratorClock([] { return std::uint64_t{1'700'000'000}; });
     }
     Form1 form;
     EventTable events{form};
@@ -40,9 +40,9 @@ Window &window()
 std::uint64_t seedGivingBase(bool (*wanted)(int))
 {
     for (std::uint64_t seed = 1;; ++seed) {
-        seedGenerator(seed);
-        randomize();
-        if (wanted(wholeFromDraw(nextRandom(), 1000.0f)))
+        runtime::seedGenerator(seed);
+        runtime::randomize();
+        if (wanted(wholeFromDraw(runtime::nextRandom(), 1000.0f)))
             return seed;
     }
 }
@@ -106,7 +106,7 @@ void randomClick(benchmark::State &state, bool (*wanted)(int))
     Form1 &form = window().form;
     const std::uint64_t seed = seedGivingBase(wanted);
     for (auto _ : state) {
-        seedGenerator(seed);
+        runtime::seedGenerator(seed);
         form.Command2()->click();
     }
     if (!wanted(form.Text1()->text().toInt()))

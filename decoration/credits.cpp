@@ -6,8 +6,8 @@
 
 void copy_Click(Form1 &form)
 {
-    showMessage(&form, QStringLiteral(" Ciao da"));
-    showMessage(&form, QString::fromUtf8(ProgramSettings::creditsNames));
-    showMessage(&form, QString::fromUtf8(ProgramSettings::creditsStreet));
-    showMessage(&form, QString::fromUtf8(ProgramSettings::creditsTown));
+    runtime::showMessage(&form, QStringLiteral(" Ciao da"));
+    runtime::showMessage(&form, QString::fromUtf8(ProgramSettings::creditsNames));
+    runtime::showMessage(&form, QString::fromUtf8(ProgramSettings::creditsStreet));
+    runtime::showMessage(&form, QString::fromUtf8(ProgramSettings::creditsTown));
 }

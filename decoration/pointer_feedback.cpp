@@ -33,5 +33,5 @@ void Label4_MouseUp(Form1 &form, std::int16_t, std::int16_t, float, float)
 
 void List1_MouseDown(Form1 &form, std::int16_t, std::int16_t, float, float)
 {
-    setBackColour(form.List1(), red);
+    runtime::setBackColour(form.List1(), red);
 }

@@ -12,7 +12,7 @@ void keepDigitsOnly(std::int16_t &KeyAscii)
     if (KeyAscii >= digitZero && KeyAscii <= digitNine)
         return;
     KeyAscii = 0;
-    beep();
+    runtime::beep();
 }
 
 } // namespace

@@ -15,6 +15,6 @@ void Command2_Click(Form1 &form)
     form.Text1()->setText(QString());
     form.Text2()->setText(QString());
     const RandomExercise exercise = drawRandomExercise();
-    form.Text1()->setText(textFromInteger(exercise.base));
-    form.Text2()->setText(textFromInteger(exercise.height));
+    form.Text1()->setText(runtime::textFromInteger(exercise.base));
+    form.Text2()->setText(runtime::textFromInteger(exercise.height));
 }

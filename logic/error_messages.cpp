@@ -2,6 +2,8 @@
 
 #include "runtime_error.h"
 
+namespace runtime {
+
 namespace {
 
 constexpr qsizetype longestQuotedText = 30;
@@ -56,3 +58,5 @@ QString unexpectedErrorMessage(const char *what)
                           "Il programma continua: riprova.")
         .arg(QString::fromUtf8(what));
 }
+
+} // namespace runtime

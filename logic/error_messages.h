@@ -4,6 +4,8 @@
 
 class RuntimeError;
 
+namespace runtime {
+
 // What the pupil reads when a handler stops on an error: what went wrong,
 // in which box, and what to do about it.
 QString errorMessage(const RuntimeError &error);
@@ -11,3 +13,5 @@ QString errorMessage(const RuntimeError &error);
 // What the pupil reads for a failure that is not one of the program's own
 // errors; `what` is the failure's own text, in UTF-8.
 QString unexpectedErrorMessage(const char *what);
+
+} // namespace runtime

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace runtime {
+
 namespace {
 
 // splitmix64: a well-studied 64-bit generator whose output function is also a
@@ -49,3 +51,5 @@ void seedGenerator(std::uint64_t seed)
 {
     generatorState = seed;
 }
+
+} // namespace runtime

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace runtime {
+
 // The random generator behind the random exercises.
 //
 // randomize() folds a clock reading into the current state instead of
@@ -22,3 +24,5 @@ void setGeneratorClock(ClockReading clock);
 
 // Sets the state the sequence starts from.
 void seedGenerator(std::uint64_t seed);
+
+} // namespace runtime

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <string>
 
+namespace runtime {
+
 namespace {
 
 constexpr double exactWholeLimit = 9007199254740992.0; // 2^53
@@ -118,3 +120,5 @@ double checked(double result)
         throw RuntimeError(RuntimeError::Kind::FloatingPoint);
     return result;
 }
+
+} // namespace runtime

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace runtime {
+
 // Numbers to text and back, and the checks on calculations that can fail.
 
 enum class NumberReading
@@ -40,3 +42,5 @@ QString textFromInteger(std::int16_t value);
 // The check after a multiplication or an addition: returns the result, or
 // raises RuntimeError::FloatingPoint when it is not a finite number.
 double checked(double result);
+
+} // namespace runtime

@@ -10,8 +10,8 @@ constexpr float heightScale = 100.0f;
 
 std::int16_t freshWhole(float scale)
 {
-    randomize();
-    return wholeFromDraw(nextRandom(), scale);
+    runtime::randomize();
+    return wholeFromDraw(runtime::nextRandom(), scale);
 }
 
 } // namespace
@@ -19,7 +19,7 @@ std::int16_t freshWhole(float scale)
 std::int16_t wholeFromDraw(float draw, float scale)
 {
     const float product = draw * scale;
-    return roundToInteger(checked(product));
+    return runtime::roundToInteger(runtime::checked(product));
 }
 
 RandomExercise drawRandomExercise()

@@ -4,11 +4,11 @@
 
 double rectangleArea(double base, double height)
 {
-    return checked(base * height);
+    return runtime::checked(base * height);
 }
 
 double rectanglePerimeter(double base, double height)
 {
-    const double doubledBase = checked(base + base);
-    return checked(height + height + doubledBase);
+    const double doubledBase = runtime::checked(base + base);
+    return runtime::checked(height + height + doubledBase);
 }

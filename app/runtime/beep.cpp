@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace runtime {
+
 namespace {
 std::function<void()> beepSound;
 }
@@ -18,3 +20,5 @@ void setBeepSound(std::function<void()> sound)
 {
     beepSound = std::move(sound);
 }
+
+} // namespace runtime

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace runtime {
+
 namespace {
 
 constexpr std::uint32_t systemColourFlag = 0x80000000U;
@@ -50,3 +52,5 @@ void setBackColour(QWidget *control, std::uint32_t code)
         palette.setColor(role, Qt::black);
     control->setPalette(palette);
 }
+
+} // namespace runtime

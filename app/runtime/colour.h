@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace runtime {
+
 // Colour codes as the form stores them: &H00BBGGRR& for a colour (blue in the
 // high byte), or &H80000000& plus n for the window system's colour n.
 QColor colourFromCode(std::uint32_t code);
@@ -12,3 +14,5 @@ QColor colourFromCode(std::uint32_t code);
 // Fills the control with the colour and keeps its text black, so no desktop
 // theme can put light text on a pastel face.
 void setBackColour(QWidget *control, std::uint32_t code);
+
+} // namespace runtime

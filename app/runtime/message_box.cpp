@@ -2,6 +2,8 @@
 
 #include "program_settings.h"
 
+namespace runtime {
+
 QString applicationTitle()
 {
     return QString::fromUtf8(ProgramSettings::title);
@@ -13,3 +15,5 @@ void showMessage(QWidget *owner, const QString &prompt, QMessageBox::Icon icon)
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
+
+} // namespace runtime

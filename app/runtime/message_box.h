@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace runtime {
+
 // The application's title, shown on every message box.
 QString applicationTitle();
 
@@ -13,3 +15,5 @@ QString applicationTitle();
 // button).
 void showMessage(QWidget *owner, const QString &prompt,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);
+
+} // namespace runtime

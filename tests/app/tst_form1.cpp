@@ -202,8 +202,8 @@ void TestForm1::backColours()
 void TestForm1::formBackColour()
 {
     FormFixture fixture;
-    QCOMPARE(colourAt(fixture.form.surface(), {30, 150}), colourFromCode(0x8000000B));
-    QCOMPARE(colourFromCode(0x8000000B), QApplication::palette().color(QPalette::Window));
+    QCOMPARE(colourAt(fixture.form.surface(), {30, 150}), runtime::colourFromCode(0x8000000B));
+    QCOMPARE(runtime::colourFromCode(0x8000000B), QApplication::palette().color(QPalette::Window));
 }
 
 // The window's design lists controls from the top of the stack down, with

@@ -138,10 +138,12 @@ void TestStorm::randomEvents()
         if (form.Text3()->text() != area || form.Text4()->text() != perimeter) {
             QVERIFY2(typedIntoResults || computeMayHaveRun, qPrintable(context));
             if (!typedIntoResults) {
-                const double base = numberFromText(form.Text1()->text());
-                const double height = numberFromText(form.Text2()->text());
-                QCOMPARE(form.Text3()->text(), textFromNumber(rectangleArea(base, height)));
-                QCOMPARE(form.Text4()->text(), textFromNumber(rectanglePerimeter(base, height)));
+                const double base = runtime::numberFromText(form.Text1()->text());
+                const double height = runtime::numberFromText(form.Text2()->text());
+                QCOMPARE(form.Text3()->text(),
+                         runtime::textFromNumber(rectangleArea(base, height)));
+                QCOMPARE(form.Text4()->text(),
+                         runtime::textFromNumber(rectanglePerimeter(base, height)));
                 ++tally.resultsChecked;
             }
         }

@@ -20,13 +20,13 @@ struct FrozenClock
 {
     FrozenClock(std::uint64_t seed)
     {
-        seedGenerator(seed);
-        setGeneratorClock([this] {
+        runtime::seedGenerator(seed);
+        runtime::setGeneratorClock([this] {
             ++readings;
             return std::uint64_t{1'700'000'000};
         });
     }
-    ~FrozenClock() { setGeneratorClock({}); }
+    ~FrozenClock() { runtime::setGeneratorClock({}); }
     int readings = 0;
 };
 

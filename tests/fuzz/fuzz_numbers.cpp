@@ -47,12 +47,12 @@ bool slowWholeNumber(const QString &text, double &value)
 
 void checkReader(const QString &text)
 {
-    const ParsedNumber parsed = readNumber(text);
-    if (parsed.reading == NumberReading::Number && !std::isfinite(parsed.value))
+    const runtime::ParsedNumber parsed = runtime::readNumber(text);
+    if (parsed.reading == runtime::NumberReading::Number && !std::isfinite(parsed.value))
         fail("reader gave a non-finite number", text);
     double expected = 0.0;
     if (slowWholeNumber(text, expected)) {
-        if (parsed.reading != NumberReading::Number || parsed.value != expected)
+        if (parsed.reading != runtime::NumberReading::Number || parsed.value != expected)
             fail("reader disagrees with the exact reference", text);
     }
 }
@@ -74,13 +74,13 @@ void checkWriter(double value)
 {
     if (!std::isfinite(value))
         return;
-    const QString text = textFromNumber(value);
+    const QString text = runtime::textFromNumber(value);
     long double back = 0.0;
     if (text.contains(u'E')) {
         back = readBackExponent(text);
     } else {
-        const ParsedNumber parsed = readNumber(text);
-        if (parsed.reading != NumberReading::Number)
+        const runtime::ParsedNumber parsed = runtime::readNumber(text);
+        if (parsed.reading != runtime::NumberReading::Number)
             fail("printed text does not read back", text);
         back = parsed.value;
     }

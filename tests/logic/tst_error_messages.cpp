@@ -42,7 +42,8 @@ void TestErrorReport::messages()
     QFETCH(QString, text);
     QFETCH(QStringList, mustSay);
 
-    const QString message = errorMessage(RuntimeError(RuntimeError::Kind(kind), box, text));
+    const QString message =
+        runtime::errorMessage(RuntimeError(RuntimeError::Kind(kind), box, text));
     for (const QString &words : mustSay)
         QVERIFY2(message.contains(words), qPrintable(message));
     QVERIFY(message.size() < 300);

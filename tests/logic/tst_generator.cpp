@@ -18,13 +18,13 @@ private slots:
 
 void TestGenerator::init()
 {
-    seedGenerator(12345);
-    setGeneratorClock([] { return std::uint64_t{42}; });
+    runtime::seedGenerator(12345);
+    runtime::setGeneratorClock([] { return std::uint64_t{42}; });
 }
 
 void TestGenerator::cleanup()
 {
-    setGeneratorClock({});
+    runtime::setGeneratorClock({});
 }
 
 void TestGenerator::drawsLieInTheUnitInterval()
@@ -32,7 +32,7 @@ void TestGenerator::drawsLieInTheUnitInterval()
     float lowest = 1.0f;
     float highest = 0.0f;
     for (int i = 0; i < 100000; ++i) {
-        const float r = nextRandom();
+        const float r = runtime::nextRandom();
         QVERIFY(r >= 0.0f && r < 1.0f);
         lowest = std::min(lowest, r);
         highest = std::max(highest, r);
@@ -47,16 +47,16 @@ void TestGenerator::reseedsOnAFrozenClockStillMoveOn()
 {
     std::set<float> draws;
     for (int i = 0; i < 1000; ++i) {
-        randomize();
-        draws.insert(nextRandom());
+        runtime::randomize();
+        draws.insert(runtime::nextRandom());
     }
     QVERIFY2(draws.size() > 990, qPrintable(QString::number(draws.size())));
 
     std::set<float> withoutDrawsBetween;
     for (int i = 0; i < 100; ++i) {
-        randomize();
-        randomize();
-        withoutDrawsBetween.insert(nextRandom());
+        runtime::randomize();
+        runtime::randomize();
+        withoutDrawsBetween.insert(runtime::nextRandom());
     }
     QVERIFY(withoutDrawsBetween.size() > 95);
 }
@@ -65,24 +65,24 @@ void TestGenerator::sameSeedAndClockGiveTheSameSequence()
 {
     std::vector<float> first;
     for (int i = 0; i < 10; ++i) {
-        randomize();
-        first.push_back(nextRandom());
+        runtime::randomize();
+        first.push_back(runtime::nextRandom());
     }
     init();
     for (int i = 0; i < 10; ++i) {
-        randomize();
-        QCOMPARE(nextRandom(), first[std::size_t(i)]);
+        runtime::randomize();
+        QCOMPARE(runtime::nextRandom(), first[std::size_t(i)]);
     }
 }
 
 void TestGenerator::theClockChangesTheSequence()
 {
-    randomize();
-    const float atFortyTwo = nextRandom();
-    seedGenerator(12345);
-    setGeneratorClock([] { return std::uint64_t{43}; });
-    randomize();
-    QVERIFY(nextRandom() != atFortyTwo);
+    runtime::randomize();
+    const float atFortyTwo = runtime::nextRandom();
+    runtime::seedGenerator(12345);
+    runtime::setGeneratorClock([] { return std::uint64_t{43}; });
+    runtime::randomize();
+    QVERIFY(runtime::nextRandom() != atFortyTwo);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

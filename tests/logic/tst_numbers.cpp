@@ -5,7 +5,7 @@
 #include <limits>
 #include <QTest>
 
-Q_DECLARE_METATYPE(NumberReading)
+Q_DECLARE_METATYPE(runtime::NumberReading)
 
 class TestNumbers : public QObject
 {
@@ -30,11 +30,11 @@ private slots:
 void TestNumbers::readsNumbers_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<NumberReading>("reading");
+    QTest::addColumn<runtime::NumberReading>("reading");
     QTest::addColumn<double>("value");
 
-    const auto number = NumberReading::Number;
-    const auto none = NumberReading::NotANumber;
+    const auto number = runtime::NumberReading::Number;
+    const auto none = runtime::NumberReading::NotANumber;
     QTest::newRow("whole") << "25" << number << 25.0;
     QTest::newRow("zero") << "0" << number << 0.0;
     QTest::newRow("leading zeros") << "007" << number << 7.0;
@@ -67,20 +67,20 @@ void TestNumbers::readsNumbers_data()
     QTest::newRow("emoji") << QString::fromUtf8("\U0001F600") << none << 0.0;
 
     QTest::newRow("beyond double range")
-        << QString("1" + QString(400, '0')) << NumberReading::Overflow << 0.0;
-    QTest::newRow("10000 digits") << QString("9" + QString(9999, '9')) << NumberReading::Overflow
-                                  << 0.0;
+        << QString("1" + QString(400, '0')) << runtime::NumberReading::Overflow << 0.0;
+    QTest::newRow("10000 digits") << QString("9" + QString(9999, '9'))
+                                  << runtime::NumberReading::Overflow << 0.0;
 }
 
 void TestNumbers::readsNumbers()
 {
     QFETCH(QString, text);
-    QFETCH(NumberReading, reading);
+    QFETCH(runtime::NumberReading, reading);
     QFETCH(double, value);
 
-    const ParsedNumber parsed = readNumber(text);
+    const runtime::ParsedNumber parsed = runtime::readNumber(text);
     QCOMPARE(parsed.reading, reading);
-    if (reading == NumberReading::Number)
+    if (reading == runtime::NumberReading::Number)
         QCOMPARE(parsed.value, value);
 }
 
@@ -98,7 +98,7 @@ void TestNumbers::numberFromTextRaisesNamingTheBox()
     QFETCH(QString, text);
     QFETCH(int, kind);
     try {
-        numberFromText(text, QStringLiteral("Base del rettangolo"));
+        runtime::numberFromText(text, QStringLiteral("Base del rettangolo"));
         QFAIL("no error raised");
     } catch (const RuntimeError &error) {
         QCOMPARE(int(error.kind()), kind);
@@ -132,7 +132,7 @@ void TestNumbers::writesNumbers()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(textFromNumber(value), text);
+    QCOMPARE(runtime::textFromNumber(value), text);
 }
 
 // What is written can be read again: exactly for whole numbers, to fifteen
@@ -141,10 +141,10 @@ void TestNumbers::writtenNumbersReadBack()
 {
     for (const double value :
          {0.0, 1.0, 375.0, 9007199254740991.0, 12.5, 0.1, 123456.789, 2.5e-3}) {
-        const ParsedNumber parsed = readNumber(textFromNumber(value));
-        QCOMPARE(parsed.reading, NumberReading::Number);
+        const runtime::ParsedNumber parsed = runtime::readNumber(runtime::textFromNumber(value));
+        QCOMPARE(parsed.reading, runtime::NumberReading::Number);
         QVERIFY2(std::fabs(parsed.value - value) <= std::fabs(value) * 1e-14,
-                 qPrintable(textFromNumber(value)));
+                 qPrintable(runtime::textFromNumber(value)));
     }
 }
 
@@ -167,7 +167,7 @@ void TestNumbers::roundsToInteger()
 {
     QFETCH(double, value);
     QFETCH(int, integer);
-    QCOMPARE(int(roundToInteger(value)), integer);
+    QCOMPARE(int(runtime::roundToInteger(value)), integer);
 }
 
 void TestNumbers::roundingOverflows_data()
@@ -183,7 +183,7 @@ void TestNumbers::roundingOverflows()
 {
     QFETCH(double, value);
     try {
-        roundToInteger(value);
+        runtime::roundToInteger(value);
         QFAIL("no overflow raised");
     } catch (const RuntimeError &error) {
         QCOMPARE(error.kind(), RuntimeError::Kind::Overflow);
@@ -192,17 +192,18 @@ void TestNumbers::roundingOverflows()
 
 void TestNumbers::writesIntegers()
 {
-    QCOMPARE(textFromInteger(0), QStringLiteral("0"));
-    QCOMPARE(textFromInteger(1000), QStringLiteral("1000"));
-    QCOMPARE(textFromInteger(-32768), QStringLiteral("-32768"));
+    QCOMPARE(runtime::textFromInteger(0), QStringLiteral("0"));
+    QCOMPARE(runtime::textFromInteger(1000), QStringLiteral("1000"));
+    QCOMPARE(runtime::textFromInteger(-32768), QStringLiteral("-32768"));
 }
 
 void TestNumbers::checksResults()
 {
-    QCOMPARE(checked(1e308), 1e308);
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, checked(1e308 * 10));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, checked(-1e308 * 10));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, checked(std::numeric_limits<double>::quiet_NaN()));
+    QCOMPARE(runtime::checked(1e308), 1e308);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, runtime::checked(1e308 * 10));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, runtime::checked(-1e308 * 10));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError,
+                             runtime::checked(std::numeric_limits<double>::quiet_NaN()));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

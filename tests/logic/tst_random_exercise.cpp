@@ -15,13 +15,13 @@ struct FrozenClock
 {
     explicit FrozenClock(std::uint64_t seed)
     {
-        seedGenerator(seed);
-        setGeneratorClock([this] {
+        runtime::seedGenerator(seed);
+        runtime::setGeneratorClock([this] {
             ++readings;
             return std::uint64_t{1'700'000'000};
         });
     }
-    ~FrozenClock() { setGeneratorClock({}); }
+    ~FrozenClock() { runtime::setGeneratorClock({}); }
     FrozenClock(const FrozenClock &) = delete;
     FrozenClock &operator=(const FrozenClock &) = delete;
     int readings = 0;

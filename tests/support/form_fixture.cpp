@@ -27,10 +27,10 @@ QPoint FormFixture::at(const QWidget *control, QPoint local) const
 
 BeepCounter::BeepCounter()
 {
-    setBeepSound([this] { ++m_count; });
+    runtime::setBeepSound([this] { ++m_count; });
 }
 
 BeepCounter::~BeepCounter()
 {
-    setBeepSound({});
+    runtime::setBeepSound({});
 }
