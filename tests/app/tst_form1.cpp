@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "form_surface.h"
 #include "graphical_button.h"
+#include "picture.h"
 #include "project_record.h"
 #include "runtime/colour.h"
 
@@ -268,9 +269,10 @@ void TestForm1::fonts()
             break;
         }
     }
+    if (expected.isEmpty())
+        QSKIP("none of the form's font families is installed");
     for (QLineEdit *box : {form.Text1(), form.Text2(), form.Text3(), form.Text4()}) {
-        if (!expected.isEmpty())
-            QCOMPARE(box->font().family(), expected);
+        QCOMPARE(box->font().family(), expected);
         QCOMPARE(box->font().pointSizeF(), 13.5);
         QCOMPARE(box->font().weight(), QFont::Bold);
         QVERIFY2(families.contains(QFontInfo(box->font()).family()),
@@ -281,8 +283,7 @@ void TestForm1::fonts()
         QCOMPARE(QFontInfo(form.Text1()->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(form.List2()->font().pointSizeF(), 9.75);
     QCOMPARE(form.List2()->font().weight(), QFont::Normal);
-    if (!expected.isEmpty())
-        QCOMPARE(form.List1()->font().family(), expected);
+    QCOMPARE(form.List1()->font().family(), expected);
 }
 
 // The form's own font is small enough for the window's design.
@@ -437,8 +438,31 @@ void TestForm1::picturesFollowTheScreenScale()
     QCOMPARE(fixture.form.Text1()->geometry(), twips(4080, 240, 1335, 375));
     const QImage star = fixture.form.surface()->grab(QRect(0, 0, 24, 24)).toImage();
     QCOMPARE(star.size(), QSize(24, 24) * ratio);
-    // Crisp: the star's edge goes from gold to the background within a pixel or two.
     QVERIFY(isGolden(star.pixelColor(QPoint(12, 12) * ratio)));
+
+    // Sharp: every opaque pixel of the star is the recording's own, drawn at
+    // the screen's ratio; a 1x picture scaled up would have soft edges.
+    const Picture recording(QStringLiteral(":/pictures/star.pic"));
+    const QImage sharp = recording.pixmap(ratio).toImage();
+    const QImage soft = recording.pixmap(1.0).toImage().scaled(sharp.size(), Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation);
+    QCOMPARE(sharp.size(), star.size());
+    int opaque = 0;
+    int drawnSharp = 0;
+    int softDiffers = 0;
+    for (int y = 0; y < sharp.height(); ++y) {
+        for (int x = 0; x < sharp.width(); ++x) {
+            if (sharp.pixelColor(x, y).alpha() < 255)
+                continue;
+            ++opaque;
+            drawnSharp += star.pixelColor(x, y).rgb() == sharp.pixelColor(x, y).rgb();
+            softDiffers += soft.pixelColor(x, y).rgb() != sharp.pixelColor(x, y).rgb();
+        }
+    }
+    QVERIFY(opaque > 100 * ratio * ratio);
+    QCOMPARE(drawnSharp, opaque);
+    if (ratio > 1.0) // the check tells a sharp star from a scaled-up one
+        QVERIFY2(softDiffers > opaque / 10, qPrintable(QString::number(softDiffers)));
 }
 
 QTEST_MAIN(TestForm1)

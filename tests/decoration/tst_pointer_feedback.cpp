@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "form_surface.h"
 
+#include <optional>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ constexpr QPoint bareForm(30, 150);
 // Where a named place lies in the window: "form" is bare form surface,
 // "shape" the blue rectangle, any other name a control (at its centre, or
 // at a corner that no other control covers).
-QPoint placeOf(FormFixture &fixture, const QString &name)
+std::optional<QPoint> placeOf(FormFixture &fixture, const QString &name)
 {
     Form1 &form = fixture.form;
     if (name == "form")
@@ -25,7 +26,8 @@ QPoint placeOf(FormFixture &fixture, const QString &name)
     if (name == "shape")
         return fixture.at(form.Shape1(), {100, 60});
     QWidget *control = form.findChild<QWidget *>(name);
-    Q_ASSERT(control);
+    if (!control)
+        return std::nullopt;
     if (qobject_cast<QGroupBox *>(control) || control == form.Label1() || control == form.Label2())
         return fixture.at(control, {5, control->height() - 6});
     return fixture.at(control);
@@ -51,7 +53,9 @@ void play(FormFixture &fixture, const QString &path)
     for (const QString &step : path.split(u';', Qt::SkipEmptyParts)) {
         const QStringList words = step.simplified().split(u' ');
         const QString action = words.value(0);
-        const QPoint where = placeOf(fixture, words.value(1));
+        const std::optional<QPoint> place = placeOf(fixture, words.value(1));
+        QVERIFY2(place, qPrintable("no place named " + words.value(1)));
+        const QPoint where = *place;
         const Qt::MouseButton button = buttonNamed(words.value(2));
         if (action == "move")
             QTest::mouseMove(window, where);
@@ -64,7 +68,7 @@ void play(FormFixture &fixture, const QString &path)
         else if (action == "dblclick")
             QTest::mouseDClick(window, button, {}, where);
         else
-            qFatal("unknown step %s", qPrintable(step));
+            QFAIL(qPrintable("unknown step " + step));
     }
 }
 

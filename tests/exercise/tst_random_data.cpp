@@ -2,10 +2,8 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
 #include "logic/generator.h"
-#include "logic/random_exercise.h"
 
 #include <array>
-#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -47,8 +45,6 @@ private slots:
     void heightDrawsFollowTheBase();
     void basesCoverTheRange();
     void clickHidesCoverAndKeepsResults();
-    void halfRoundsToEven_data();
-    void halfRoundsToEven();
 };
 
 void TestRandomData::manyClicksGiveValidVaryingPairs()
@@ -127,28 +123,6 @@ void TestRandomData::clickHidesCoverAndKeepsResults()
     QVERIFY(fixture.form.Label4()->isHidden());
     QCOMPARE(fixture.form.Text3()->text(), QStringLiteral("123"));
     QCOMPARE(fixture.form.Text4()->text(), QStringLiteral("typed"));
-}
-
-void TestRandomData::halfRoundsToEven_data()
-{
-    QTest::addColumn<float>("draw");
-    QTest::addColumn<float>("scale");
-    QTest::addColumn<int>("whole");
-    QTest::newRow("2.5 of the base") << 2.5f / 1000.0f << 1000.0f << 2;
-    QTest::newRow("3.5 of the base") << 3.5f / 1000.0f << 1000.0f << 4;
-    QTest::newRow("0.5 of the height") << 0.5f / 100.0f << 100.0f << 0;
-    QTest::newRow("highest draw") << 1.0f - 0x1.0p-24f << 1000.0f << 1000;
-    QTest::newRow("lowest draw") << 0.0f << 100.0f << 0;
-}
-
-void TestRandomData::halfRoundsToEven()
-{
-    QFETCH(float, draw);
-    QFETCH(float, scale);
-    QFETCH(int, whole);
-    if (QByteArray(QTest::currentDataTag()).contains(".5"))
-        QCOMPARE(std::fmod(draw * scale, 1.0f), 0.5f); // the product is an exact half
-    QCOMPARE(int(wholeFromDraw(draw, scale)), whole);
 }
 
 QTEST_MAIN(TestRandomData)

@@ -5,6 +5,7 @@
 #include "logic/random_exercise.h"
 
 #include <array>
+#include <cmath>
 #include <QTest>
 
 namespace {
@@ -36,6 +37,8 @@ class TestRandomExercise : public QObject
 private slots:
     void heightsAreDrawnUntilOneFits();
     void basesAndHeightsCoverTheirRanges();
+    void drawsRoundHalvesToEven_data();
+    void drawsRoundHalvesToEven();
 };
 
 // Bases of 100 or more keep the first height; smaller ones draw again until a
@@ -91,6 +94,30 @@ void TestRandomExercise::basesAndHeightsCoverTheirRanges()
     // The ends are reached, by rounding up from the last half step.
     QVERIFY(fullBase > 0);
     QVERIFY(fullHeight > 0);
+}
+
+void TestRandomExercise::drawsRoundHalvesToEven_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<bool>("exactHalf"); // the product is an exact half
+    QTest::addColumn<int>("whole");
+    QTest::newRow("2.5 of the base") << 2.5f / 1000.0f << 1000.0f << true << 2;
+    QTest::newRow("3.5 of the base") << 3.5f / 1000.0f << 1000.0f << true << 4;
+    QTest::newRow("0.5 of the height") << 0.5f / 100.0f << 100.0f << true << 0;
+    QTest::newRow("highest draw") << 1.0f - 0x1.0p-24f << 1000.0f << false << 1000;
+    QTest::newRow("lowest draw") << 0.0f << 100.0f << false << 0;
+}
+
+void TestRandomExercise::drawsRoundHalvesToEven()
+{
+    QFETCH(float, draw);
+    QFETCH(float, scale);
+    QFETCH(bool, exactHalf);
+    QFETCH(int, whole);
+    if (exactHalf)
+        QCOMPARE(std::fmod(draw * scale, 1.0f), 0.5f);
+    QCOMPARE(int(wholeFromDraw(draw, scale)), whole);
 }
 
 QTEST_GUILESS_MAIN(TestRandomExercise)

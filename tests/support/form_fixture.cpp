@@ -9,8 +9,10 @@ FormFixture::FormFixture()
 {
     form.show();
     form.activateWindow();
+    // A constructor cannot return a failure: it is recorded against the
+    // test that made the fixture, which goes on but fails.
     if (!QTest::qWaitForWindowActive(&form))
-        qWarning("the form did not become active");
+        QTest::qFail("the form did not become active", __FILE__, __LINE__);
 }
 
 QWindow *FormFixture::window() const
