@@ -3,9 +3,12 @@
 #include "program_settings.h"
 #include "ui_form1.h"
 
+#include <cstring>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLayout>
+#include <QTimer>
 
 namespace {
 
@@ -37,6 +40,42 @@ QFont formFont(const QString &family, qreal points, QFont::Weight weight = QFont
 
 } // namespace
 
+// On X another client can destroy the form's window (xdotool windowclose,
+// xkill's gentler cousins); the toolkit is not told. The form then closes as
+// if the pupil had closed it, so the program ends once its last message box
+// is dismissed instead of running on without a window. (Elsewhere no other
+// program can destroy the window.)
+class Form1::OutsideDestruction : public QAbstractNativeEventFilter
+{
+public:
+    explicit OutsideDestruction(Form1 &form) : m_form(form)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OutsideDestruction() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    OutsideDestruction(const OutsideDestruction &) = delete;
+    OutsideDestruction &operator=(const OutsideDestruction &) = delete;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        constexpr quint8 destroyNotify = 17; // the X protocol's DestroyNotify
+        if (eventType != "xcb_generic_event_t" || !m_form.isVisible())
+            return false;
+        const auto *event = static_cast<const unsigned char *>(message);
+        if ((event[0] & 0x7f) != destroyNotify)
+            return false;
+        quint32 window = 0; // after type, detail, sequence and the event window
+        std::memcpy(&window, event + 8, sizeof window);
+        if (window == m_form.internalWinId())
+            QMetaObject::invokeMethod(&m_form, &Form1::closeAfterOutsideDestruction,
+                                      Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    Form1 &m_form;
+};
+
 Form1::Form1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Form1>())
 {
     const QString family = formFamily();
@@ -49,6 +88,24 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->Command1->setFocus();
+    m_outsideDestruction = std::make_unique<OutsideDestruction>(*this);
+}
+
+// The native window is gone: let go of it without asking the window system
+// to destroy it again, and close as usual. The toolkit ends the program when
+// its last window closes, but not when a message box that was open then
+// closes after it: the program ends once no box is left. (Ends, rather than
+// quits: quitting would first ask the windows to close, and this one is gone.)
+void Form1::closeAfterOutsideDestruction()
+{
+    destroy(false, false);
+    close();
+    auto *lastBox = new QTimer(this);
+    connect(lastBox, &QTimer::timeout, this, [] {
+        if (!QApplication::activeModalWidget())
+            QCoreApplication::exit(0);
+    });
+    lastBox->start(50);
 }
 
 Form1::~Form1() = default;

@@ -47,8 +47,12 @@ public:
     QAction *copy() const;
 
 private:
+    class OutsideDestruction;
+
     void setControlFonts(const QString &family);
+    void closeAfterOutsideDestruction();
     void setPointerRules();
 
     std::unique_ptr<Ui::Form1> ui;
+    std::unique_ptr<OutsideDestruction> m_outsideDestruction;
 };

@@ -60,6 +60,7 @@ private slots:
     void pointerOverTheForm();
     void emptyBoxGivesAMessageAndTheProgramGoesOn();
     void creditsChain();
+    void windowDestroyedWhileABoxIsOpen(); // last: it ends the program
 
 private:
     QImage screenshot() const;
@@ -215,6 +216,22 @@ void TestEndToEnd::creditsChain()
     QTest::qWait(300);
     QVERIFY(windowsNamed("Rettangolo").isEmpty());
     QCOMPARE(m_program.state(), QProcess::Running);
+}
+
+// Another client destroys the form's window while the credits are showing:
+// the boxes still come one after another, and the program ends after the
+// last instead of running on without a window.
+void TestEndToEnd::windowDestroyedWhileABoxIsOpen()
+{
+    xdotool({"windowfocus", "--sync", m_window});
+    keys({"alt+r"});
+    QVERIFY(!windowsNamed("Rettangolo", 10000).isEmpty());
+    xdotool({"windowclose", m_window});
+    for (int box = 0; box < 4; ++box)
+        QVERIFY2(dismissMessageBox(), qPrintable(QString::number(box)));
+    QVERIFY2(m_program.waitForFinished(5000), "the program runs on without its window");
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 // Starts a private X server before the test connects to it. Without the X
