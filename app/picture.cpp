@@ -48,16 +48,6 @@ RecordedDrawing readRecordedDrawing(QIODevice &device)
     return drawing;
 }
 
-QPixmap drawingPixmap(const RecordedDrawing &drawing, qreal devicePixelRatio)
-{
-    QPixmap pixmap(drawing.size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.drawPicture(0, 0, drawing.commands);
-    return pixmap;
-}
-
 QImage drawingImage(const RecordedDrawing &drawing, QSize pixels)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -67,6 +57,13 @@ QImage drawingImage(const RecordedDrawing &drawing, QSize pixels)
                   qreal(pixels.height()) / drawing.size.height());
     painter.drawPicture(0, 0, drawing.commands);
     return image;
+}
+
+QPixmap drawingPixmap(const RecordedDrawing &drawing, qreal devicePixelRatio)
+{
+    QPixmap pixmap = QPixmap::fromImage(drawingImage(drawing, drawing.size * devicePixelRatio));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 Picture::Picture(QString source) : m_source(std::move(source)) {}

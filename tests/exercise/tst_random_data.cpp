@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
 #include "logic/generator.h"
+#include "tests/logic/frozen_clock.h"
 
 #include <array>
 #include <QLabel>
@@ -11,22 +12,6 @@
 #include <set>
 
 namespace {
-
-// A frozen clock that counts its readings: one reading per reseed, and every
-// draw comes after its own reseed.
-struct FrozenClock
-{
-    FrozenClock(std::uint64_t seed)
-    {
-        runtime::seedGenerator(seed);
-        runtime::setGeneratorClock([this] {
-            ++readings;
-            return std::uint64_t{1'700'000'000};
-        });
-    }
-    ~FrozenClock() { runtime::setGeneratorClock({}); }
-    int readings = 0;
-};
 
 bool isPlainWhole(const QString &text)
 {

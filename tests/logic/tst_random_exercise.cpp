@@ -3,32 +3,11 @@
 
 #include "logic/generator.h"
 #include "logic/random_exercise.h"
+#include "tests/logic/frozen_clock.h"
 
 #include <array>
 #include <cmath>
 #include <QTest>
-
-namespace {
-
-// A frozen clock that counts its readings: one reading per reseed, and every
-// draw follows its own reseed.
-struct FrozenClock
-{
-    explicit FrozenClock(std::uint64_t seed)
-    {
-        runtime::seedGenerator(seed);
-        runtime::setGeneratorClock([this] {
-            ++readings;
-            return std::uint64_t{1'700'000'000};
-        });
-    }
-    ~FrozenClock() { runtime::setGeneratorClock({}); }
-    FrozenClock(const FrozenClock &) = delete;
-    FrozenClock &operator=(const FrozenClock &) = delete;
-    int readings = 0;
-};
-
-} // namespace
 
 class TestRandomExercise : public QObject
 {

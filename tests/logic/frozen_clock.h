@@ -1,0 +1,24 @@
+#pragma once
+
+#include "logic/generator.h"
+
+#include <cstdint>
+
+// A frozen clock for the generator that counts its readings: one reading per
+// reseed, and every draw follows its own reseed. The system clock comes back
+// when it goes.
+struct FrozenClock
+{
+    explicit FrozenClock(std::uint64_t seed)
+    {
+        runtime::seedGenerator(seed);
+        runtime::setGeneratorClock([this] {
+            ++readings;
+            return std::uint64_t{1'700'000'000};
+        });
+    }
+    ~FrozenClock() { runtime::setGeneratorClock({}); }
+    FrozenClock(const FrozenClock &) = delete;
+    FrozenClock &operator=(const FrozenClock &) = delete;
+    int readings = 0;
+};
