@@ -34,6 +34,9 @@ std::int16_t keyAscii(char32_t character)
 
 // The characters a key press types: none for the keys that move the focus or
 // delete (on X, Delete carries the text "\x7f" although it types nothing).
+// Backspace, Enter and Escape type their control characters, as the desktop
+// window systems say; a browser names these keys instead and gives them no
+// text.
 QString charactersOf(const QKeyEvent *event)
 {
     switch (event->key()) {
@@ -41,6 +44,13 @@ QString charactersOf(const QKeyEvent *event)
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
         return {};
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
     default:
         return event->text();
     }

@@ -62,6 +62,13 @@ void TestDigitEntry::keys_data()
     QTest::newRow("ctrl+a") << int(Qt::Key_A) << "\x01" << ctrl << 2 << "25" << 1;
     QTest::newRow("ctrl+z does not undo") << int(Qt::Key_Z) << "\x1a" << ctrl << 2 << "25" << 1;
     QTest::newRow("ctrl+v offscreen style") << int(Qt::Key_V) << "v" << ctrl << 2 << "25" << 1;
+    // A browser gives Backspace, Enter and Escape no text, and arrows none.
+    QTest::newRow("backspace, browser") << int(Qt::Key_Backspace) << "" << none << 2 << "25" << 1;
+    QTest::newRow("enter, browser") << int(Qt::Key_Return) << "" << none << 2 << "25" << 1;
+    QTest::newRow("keypad enter, browser")
+        << int(Qt::Key_Enter) << "" << int(Qt::KeypadModifier) << 2 << "25" << 1;
+    QTest::newRow("escape, browser") << int(Qt::Key_Escape) << "" << none << 2 << "25" << 1;
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << "" << none << 2 << "25" << 0;
     QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << none << 0 << "5" << 0;
     QTest::newRow("delete with no text") << int(Qt::Key_Delete) << "" << none << 1 << "2" << 0;
     QTest::newRow("shift+insert pastes")
