@@ -23,29 +23,7 @@ options=(
     -qt-zlib -qt-libpng -no-libjpeg -no-gif -qt-harfbuzz -qt-freetype -qt-pcre
 )
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-
-# Debian's source packages: a deb-src entry beside each deb entry, unless one
-# is there already.
-if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    echo "Adding source entries to apt's sources."
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            $sudo tee /etc/apt/sources.list.d/rettangolo-deb-src.sources >/dev/null
-    else
-        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            $sudo tee /etc/apt/sources.list.d/rettangolo-deb-src.list >/dev/null
-    fi
-    $sudo apt-get update -qq
-fi
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-source_version=$(apt-cache showsrc qt6-base | awk -v v="$host_version" \
-    '$1 == "Version:" && $2 == v { print $2; exit }')
-if [ -z "$source_version" ]; then
-    echo "apt has no qt6-base source of version $host_version, the host Qt's." >&2
-    exit 1
-fi
+source_version=$(scripts/qt-source.sh)
 
 key=$(printf '%s\n' "${options[@]}" | cat - "$toolchain_source" | sha256sum | cut -c1-12)
 prefix=$cache/qt-$source_version-win64-$key
@@ -58,8 +36,7 @@ work=$cache/work-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building Qt $source_version for Windows into $prefix (about 20 minutes)."
-(cd "$work" && apt-get source --download-only -qq "qt6-base=$source_version" &&
-    dpkg-source -x -q ./*.dsc qtbase >/dev/null)
+scripts/qt-source.sh "$work" >/dev/null
 # Qt's build keeps the toolchain's path, so it lives beside the Qt it built.
 mkdir -p "$prefix"
 cp "$toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
