@@ -1,5 +1,8 @@
 #include "application_start.h"
 
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -51,4 +54,26 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     }
     heldMessages.clear();
     return application;
+}
+
+void showMainWindow(QWidget &window)
+{
+#ifdef Q_OS_WASM
+    // No title bar: without the hint to customise them the toolkit adds its
+    // decorations back.
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    window.adjustSize();
+    QScreen *page = window.screen();
+    // On a page smaller than the window, its top left corner stays in view.
+    const auto centre = [&window, page] {
+        const QPoint topLeft = page->availableGeometry().center() - window.rect().center();
+        window.move(std::max(topLeft.x(), 0), std::max(topLeft.y(), 0));
+    };
+    centre();
+    QObject::connect(page, &QScreen::availableGeometryChanged, &window, centre);
+    // The browser's toolkit would fill the page with it.
+    window.showNormal();
+#else
+    window.show();
+#endif
 }

@@ -8,3 +8,8 @@
 // of diagnostics; instead the program says so in one Italian line, with the
 // English below it, and ends with status 1.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
+
+// Shows the program's main window. In a browser the page is the desktop and
+// the tab carries the title: the window has no frame of its own and stays
+// centred on the page, at its own size, whatever the page's size.
+void showMainWindow(QWidget &window);

@@ -9,6 +9,6 @@ int main(int argc, char *argv[])
     const ProjectRecord record(*application);
     Form1 form;
     EventTable events(form);
-    form.show();
+    showMainWindow(form);
     return QApplication::exec();
 }

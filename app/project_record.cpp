@@ -5,8 +5,23 @@
 #include "program_settings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+
+namespace {
+
+// The form's fonts, where the program carries them (in the browser, which
+// has no fonts of the system to offer).
+void addCarriedFonts()
+{
+    const QDir carried(QStringLiteral(":/form_fonts"));
+    for (const QString &file : carried.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(carried.filePath(file));
+}
+
+} // namespace
 
 ProjectRecord::ProjectRecord(QApplication &application)
 {
@@ -15,6 +30,13 @@ ProjectRecord::ProjectRecord(QApplication &application)
     QApplication::setDesktopFileName(QString::fromLatin1(ProgramSettings::applicationId));
     QApplication::setWindowIcon(programIcon());
     QApplication::setStyle(new FormStyle); // the application takes it over
+    addCarriedFonts();
+#ifdef Q_OS_WASM
+    // In the browser the toolkit's own default is 12 points of Bitstream Vera
+    // Sans; the menu and the message boxes take the Linux desktop's 9 points
+    // of DejaVu Sans instead, which the toolkit carries there too.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+#endif
 
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     QLocale::setDefault(italian);

@@ -1,0 +1,45 @@
+# The program in the browser, built with emscripten against a static Qt for
+# WebAssembly (scripts/web-qt.sh).
+#
+# The program's own code throws and catches C++ exceptions (a box that holds
+# no number), and Qt for WebAssembly is built with exception catching off;
+# every target here compiles with exceptions on, and the programs link with
+# catching on. The throw and its catch are both in the program's code, never
+# across the toolkit's frames.
+add_compile_options(-fexceptions)
+
+# Links TARGET as a page's program: catching C++ exceptions, and Asyncify, so
+# that a message box's exec() can wait for the pupil inside the browser's
+# event loop as it does on the desktop. The settings go last on the link line,
+# after Qt's own, so that they hold.
+function(rettangolo_link_for_the_browser target)
+    target_link_libraries(${target} PRIVATE
+        -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY)
+endfunction()
+
+cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../packaging/web)
+
+# Puts a program's page together in PAGE_DIR, ready to serve: index.html with
+# TITLE and the size of the program's .wasm (for the loading progress), the
+# loader, the program's .js and .wasm and their gzip copies (for servers that
+# send files precompressed), and COPIES, as source=name pairs.
+function(rettangolo_add_page target page_dir title)
+    cmake_parse_arguments(PARSE_ARGV 3 page "" "" "COPIES")
+    set(sources ${RETTANGOLO_PAGE_SOURCES})
+    find_program(RETTANGOLO_GZIP gzip)
+    # One argument for the script: the pairs joined by "|".
+    list(JOIN page_COPIES "|" copies)
+    add_custom_command(OUTPUT ${page_dir}/index.html
+        COMMAND ${CMAKE_COMMAND}
+            -DPAGE_IN=${sources}/index.html.in
+            -DPAGE_DIR=${page_dir}
+            -DPROGRAM=$<TARGET_FILE:${target}>
+            "-DCOPIES=${sources}/loader.js=loader.js|${copies}"
+            "-DTITLE=${title}"
+            -DGZIP=${RETTANGOLO_GZIP}
+            -P ${sources}/make_page.cmake
+        DEPENDS ${target} ${sources}/index.html.in ${sources}/make_page.cmake ${sources}/loader.js
+        COMMENT "Putting the page of ${target} together in ${page_dir}"
+        VERBATIM)
+    add_custom_target(${target}_page ALL DEPENDS ${page_dir}/index.html)
+endfunction()

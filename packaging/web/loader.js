@@ -1,0 +1,147 @@
+// Starts Rettangolo in the page: checks that the browser can run it, loads
+// the program while showing how far the loading has got, and says so in
+// Italian when something stops it.
+(function () {
+  "use strict";
+
+  const script = document.currentScript;
+  const program = script.dataset.program;
+  const title = document.title;
+  const wasmSize = Number(script.dataset.wasmSize) || 0;
+  const screen = document.getElementById("screen");
+  const status = document.getElementById("status");
+  const message = document.getElementById("message");
+  const progress = document.getElementById("progress");
+
+  function show(text) {
+    message.textContent = text;
+    status.hidden = false;
+  }
+
+  function fail(text) {
+    status.classList.add("failed");
+    status.setAttribute("role", "alert");
+    show(text);
+  }
+
+  function showProgress(loaded) {
+    if (!wasmSize)
+      return;
+    const percent = Math.min(100, Math.floor((loaded * 100) / wasmSize));
+    progress.value = percent;
+    message.textContent = `Caricamento di ${title}… ${percent} %`;
+  }
+
+  function webAssemblyAvailable() {
+    try {
+      const header = Uint8Array.of(0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00);
+      return typeof WebAssembly === "object" &&
+             new WebAssembly.Module(header) instanceof WebAssembly.Module;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function webGLAvailable() {
+    try {
+      const canvas = document.createElement("canvas");
+      return Boolean(canvas.getContext("webgl2") || canvas.getContext("webgl"));
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // The program's code, counted as it arrives. The count is of the bytes as
+  // the program has them (a server that sends them compressed is
+  // decompressed by the browser before they are counted), so it ends at the
+  // file's own size.
+  function countingResponse(response) {
+    if (!response.body || typeof ReadableStream !== "function")
+      return response;
+    let loaded = 0;
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        loaded += value.byteLength;
+        showProgress(loaded);
+        controller.enqueue(value);
+      },
+      cancel(reason) {
+        return reader.cancel(reason);
+      },
+    });
+    return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+  }
+
+  // Compiles while downloading where the browser can; where the server does
+  // not say the file is WebAssembly, the whole file is read first.
+  async function instantiate(imports) {
+    const response = await fetch(`${program}.wasm`);
+    if (!response.ok)
+      throw new Error(`${response.status} ${response.statusText}`);
+    const served = response.headers.get("Content-Type") || "";
+    if (typeof WebAssembly.instantiateStreaming === "function" &&
+        served.startsWith("application/wasm"))
+      return WebAssembly.instantiateStreaming(countingResponse(response), imports);
+    const bytes = await countingResponse(response).arrayBuffer();
+    return WebAssembly.instantiate(bytes, imports);
+  }
+
+  function loadScript(source) {
+    return new Promise((resolve, reject) => {
+      const element = document.createElement("script");
+      element.src = source;
+      element.onload = resolve;
+      element.onerror = () => reject(new Error(`${source} non trovato`));
+      document.body.appendChild(element);
+    });
+  }
+
+  const stopped = `${title} si è fermato per un errore. Ricarica la pagina per ricominciare.`;
+  const notLoaded = `${title} non si è caricato: la connessione si è interrotta ` +
+                    "o il server non lo offre. Ricarica la pagina.";
+
+  async function start() {
+    if (!webAssemblyAvailable()) {
+      fail(`Questo browser non può avviare ${title}: non sa eseguire WebAssembly. ` +
+           "Apri la pagina con un browser aggiornato.");
+      return;
+    }
+    if (!webGLAvailable()) {
+      fail(`Questo browser non può avviare ${title}: non ha la grafica WebGL, ` +
+           "oppure è disattivata. Attivala nelle impostazioni del browser " +
+           "(accelerazione hardware) o apri la pagina con un altro browser.");
+      return;
+    }
+    try {
+      await loadScript(`${program}.js`);
+      await createQtAppInstance({
+        qtContainerElements: [screen],
+        instantiateWasm(imports, succeed) {
+          instantiate(imports)
+            .then((result) => succeed(result.instance, result.module))
+            .catch((error) => {
+              console.error(error);
+              fail(notLoaded);
+            });
+          return {};
+        },
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        onAbort: () => fail(stopped),
+      });
+      status.hidden = true;
+    } catch (error) {
+      console.error(error);
+      fail(notLoaded);
+    }
+  }
+
+  window.addEventListener("error", () => fail(stopped));
+  start();
+})();

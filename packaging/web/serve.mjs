@@ -1,0 +1,83 @@
+// Serves the page's folder on 127.0.0.1, as a web server should serve it:
+// the .wasm as application/wasm (so the browser compiles it while it
+// downloads), and each file's gzip copy, where one lies beside it, to a
+// browser that accepts gzip.
+//
+//   node serve.mjs FOLDER [PORT]     prints the page's address, serves until stopped
+//
+// Imported, startServer(folder, port) resolves to { server, url }.
+import { createReadStream } from "node:fs";
+import { stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".txt": "text/plain; charset=utf-8",
+};
+
+async function fileOf(path) {
+  try {
+    const info = await stat(path);
+    return info.isFile() ? info : null;
+  } catch {
+    return null;
+  }
+}
+
+export function startServer(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const wanted = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
+    if (wanted !== root && !wanted.startsWith(root + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    const plain = await fileOf(wanted);
+    if (!plain || !(extname(wanted) in types)) {
+      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Non trovato\n");
+      return;
+    }
+    const headers = {
+      "Content-Type": types[extname(wanted)],
+      "Cache-Control": "no-cache",
+      "Vary": "Accept-Encoding",
+    };
+    let file = wanted;
+    let info = plain;
+    const gzip = await fileOf(`${wanted}.gz`);
+    if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+      file = `${wanted}.gz`;
+      info = gzip;
+      headers["Content-Encoding"] = "gzip";
+    }
+    headers["Content-Length"] = info.size;
+    response.writeHead(200, headers);
+    if (request.method === "HEAD") {
+      response.end();
+      return;
+    }
+    createReadStream(file).pipe(response);
+  });
+  return new Promise((done, failed) => {
+    server.once("error", failed);
+    server.listen(port, "127.0.0.1", () => {
+      done({ server, url: `http://127.0.0.1:${server.address().port}/` });
+    });
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [folder, port] = process.argv.slice(2);
+  if (!folder) {
+    console.error("usage: node serve.mjs FOLDER [PORT]");
+    process.exit(2);
+  }
+  const { url } = await startServer(folder, Number(port || 0));
+  console.log(`Rettangolo: ${url}  (Ctrl+C per fermare)`);
+}

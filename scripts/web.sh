@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds Rettangolo as a page for the browser on Debian 12 and tests it in
+# headless Chromium: installs what is missing (emscripten and chromium from
+# apt, the browser-test packages from npm as tests/web/package-lock.json
+# pins them), builds a static Qt for WebAssembly once (kept under
+# ~/.cache/rettangolo), builds the page and runs the browser tests. Leaves
+# the page, ready to serve, in build/web/.
+#
+#   scripts/web.sh            build and test
+#   scripts/web.sh --serve    build, then serve the page on 127.0.0.1 until Ctrl+C
+#   scripts/web.sh --serve --no-tests    the same without the tests
+#   scripts/web.sh --bench    also time the page's start against a bare Qt page
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=false
+tests=true
+bench=false
+for argument in "$@"; do
+    case $argument in
+    --serve) serve=true ;;
+    --no-tests) tests=false ;;
+    --bench) bench=true ;;
+    *)
+        echo "usage: scripts/web.sh [--serve] [--no-tests] [--bench]" >&2
+        exit 2
+        ;;
+    esac
+done
+
+scripts/setup.sh emscripten chromium dpkg-dev gzip
+if ! command -v npm >/dev/null; then
+    scripts/setup.sh npm
+fi
+RETTANGOLO_WEB_QT=$(scripts/web-qt.sh)
+export RETTANGOLO_WEB_QT EMSDK=$RETTANGOLO_WEB_QT/emsdk
+# Debian's emscripten runs its JavaScript tools with Debian's acorn, and
+# emscripten 3.1.6's output needs node's own fetch off.
+export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
+
+cmake --preset web >/dev/null
+cmake --build --preset web
+cmake --install build/web/tree >/dev/null
+
+if $tests || $bench; then
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
+if $tests; then
+    NODE_OPTIONS= ctest --preset web
+fi
+if $bench; then
+    NODE_OPTIONS= node bench/web_startup.mjs build/web/tree
+fi
+
+echo
+ls -l build/web
+if $serve; then
+    NODE_OPTIONS= exec node packaging/web/serve.mjs build/web "${RETTANGOLO_PORT:-8080}"
+fi

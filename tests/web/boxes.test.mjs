@@ -1,0 +1,74 @@
+// Computing, and the message boxes: modal as on the desktop, the error box
+// after which the program goes on, and the credits, four boxes shown one
+// after another by one handler.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { ProgramPage } from "./program_page.mjs";
+
+let program;
+before(async () => {
+  program = await ProgramPage.open();
+});
+after(async () => {
+  await program?.close();
+});
+
+test("the program computes the area and the perimeter of the boxes' rectangle", async () => {
+  await program.clickControl("Command1"); // the form opens with 25 and 15
+  assert.equal(await program.copiedFrom("Text3"), "375");
+  assert.equal(await program.copiedFrom("Text4"), "80");
+});
+
+test("an empty box gives a message box; dismissed, the program goes on", async () => {
+  await program.emptyBox("Text1");
+  const form = await program.formShot();
+  await program.clickControl("Command1");
+  const box = await program.waitForChange(form);
+  assert.ok(box, "a message box appears");
+  await program.press("Enter");
+  assert.ok(await program.waitForSame(form), "the message box goes");
+
+  await program.clickControl("Text1");
+  await program.type("5");
+  await program.clickControl("Command1");
+  assert.equal(await program.copiedFrom("Text3"), "75");
+  assert.equal(await program.copiedFrom("Text4"), "40");
+});
+
+test("while a box is open the form takes no input", async () => {
+  await program.emptyBox("Text1");
+  const form = await program.formShot();
+  await program.clickControl("Command1");
+  const box = await program.waitForChange(form);
+  assert.ok(box);
+  await program.clickControl("Text2"); // outside the box: the form ignores it
+  await program.type("9");
+  await program.page.waitForTimeout(300);
+  assert.ok(program.same(await program.formShot(), box), "nothing changes under the box");
+  await program.press("Enter");
+  assert.ok(await program.waitForSame(form));
+  await program.clickControl("Text1");
+  await program.type("2");
+  await program.clickControl("Command1");
+  assert.equal(await program.copiedFrom("Text3"), "30"); // 2 × 15: the 9 went nowhere
+});
+
+test("the credits show four boxes, one after another, and the program goes on", async () => {
+  const form = await program.formShot();
+  await program.press("Alt+r");
+  const boxes = [];
+  let shown = form;
+  for (let i = 0; i < 4; i += 1) {
+    shown = await program.waitForChange([shown, form]);
+    assert.ok(shown, `box ${i + 1} appears`);
+    boxes.push(shown);
+    await program.press("Enter");
+  }
+  assert.ok(await program.waitForSame(form), "after the fourth box the form is as it was");
+  for (let i = 0; i < 4; i += 1)
+    for (let j = i + 1; j < 4; j += 1)
+      assert.ok(!program.same(boxes[i], boxes[j]), `boxes ${i + 1} and ${j + 1} differ`);
+
+  await program.clickControl("Command1");
+  assert.equal(await program.copiedFrom("Text4"), "40");
+});

@@ -1,0 +1,88 @@
+// What the page says before the program runs: how far the loading has got,
+// and in Italian why a browser without WebAssembly or WebGL cannot run it.
+// And the server's part: the program's code as application/wasm, gzipped.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { ProgramPage } from "./program_page.mjs";
+
+async function statusText(page) {
+  return page.locator("#message").textContent();
+}
+
+test("the loading message counts up to 100 % and gives way to the form", async () => {
+  const seen = [];
+  const program = await ProgramPage.open({
+    waitForForm: false,
+    async beforeLoad(page) {
+      // A slow line, so that the loading takes a few seconds.
+      const network = await page.context().newCDPSession(page);
+      await network.send("Network.enable");
+      await network.send("Network.emulateNetworkConditions", {
+        offline: false, latency: 20, downloadThroughput: 2_000_000, uploadThroughput: 2_000_000,
+      });
+      page.on("response", (response) => {
+        if (response.url().endsWith(".wasm"))
+          seen.push({ type: response.headers()["content-type"],
+                      encoding: response.headers()["content-encoding"] });
+      });
+    },
+  });
+  try {
+    const texts = new Set();
+    while (await program.page.locator("#status").isVisible()) {
+      texts.add(await statusText(program.page));
+      await program.page.waitForTimeout(50);
+    }
+    const percents = [...texts]
+      .map((text) => /^Caricamento di Rettangolo… (\d+) %$/.exec(text))
+      .filter(Boolean)
+      .map((match) => Number(match[1]));
+    assert.ok(percents.length >= 3, `messages seen: ${[...texts].join(" | ")}`);
+    assert.deepEqual(percents, [...percents].sort((a, b) => a - b), "the count only goes up");
+    assert.equal(Math.max(...percents), 100);
+    await program.waitForForm();
+    assert.deepEqual(seen, [{ type: "application/wasm", encoding: "gzip" }]);
+  } finally {
+    await program.close();
+  }
+});
+
+const cannotRun = [
+  {
+    name: "without WebAssembly",
+    hide: () => { delete globalThis.WebAssembly; },
+    says: /^Questo browser non può avviare Rettangolo: non sa eseguire WebAssembly\./,
+  },
+  {
+    name: "without WebGL",
+    hide: () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    },
+    says: /^Questo browser non può avviare Rettangolo: non ha la grafica WebGL/,
+  },
+];
+
+for (const { name, hide, says } of cannotRun) {
+  test(`${name}, the page says why in Italian and loads nothing`, async () => {
+    const fetched = [];
+    const program = await ProgramPage.open({
+      waitForForm: false,
+      async beforeLoad(page) {
+        await page.addInitScript(hide);
+        page.on("request", (request) => fetched.push(request.url()));
+      },
+    });
+    try {
+      await program.page.waitForFunction(
+        () => document.getElementById("status").classList.contains("failed"));
+      assert.match(await statusText(program.page), says);
+      assert.equal(await program.page.locator("#status").getAttribute("role"), "alert");
+      assert.deepEqual(fetched.filter((url) => /rettangolo\.(js|wasm)$/.test(url)), []);
+    } finally {
+      await program.close();
+    }
+  });
+}

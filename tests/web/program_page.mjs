@@ -1,0 +1,253 @@
+// Rettangolo's page in headless Chromium, driven as a pupil drives it: the
+// pointer, the keyboard, the clipboard and what the screen shows. Nothing in
+// the page is there for the tests; what they watch from inside the browser
+// (the tones the page plays) they watch through the browser's own Web Audio
+// objects.
+import { readFileSync } from "node:fs";
+import { chromium } from "playwright-core";
+import { PNG } from "pngjs";
+import { startServer } from "../../packaging/web/serve.mjs";
+
+export const pageFolder = process.env.RETTANGOLO_PAGE;
+const formLayout = new URL("../../app/layout/form1.ui", import.meta.url);
+
+// Chromium as this machine can run it: software WebGL, no sandbox as root,
+// and none of its own connections to the outside.
+export const chromiumFlags = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--enable-unsafe-swiftshader",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--disable-quic",
+  "--no-first-run",
+];
+
+// The controls' places on the form, from its layout file.
+export function controls() {
+  const layout = readFileSync(formLayout, "utf8");
+  const found = {};
+  const widget = /<widget class="\w+" name="(\w+)">\s*<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
+  for (const [, name, x, y, width, height] of layout.matchAll(widget))
+    found[name] = { x: +x, y: +y, width: +width, height: +height };
+  return found;
+}
+
+export function decode(png) {
+  return PNG.sync.read(png);
+}
+
+export function pixel(image, x, y) {
+  const at = (image.width * y + x) * 4;
+  return [image.data[at], image.data[at + 1], image.data[at + 2]];
+}
+
+export function sameColour(a, b, tolerance = 0) {
+  return a.every((channel, i) => Math.abs(channel - b[i]) <= tolerance);
+}
+
+// Counts the tones the page starts, through Web Audio itself.
+function countTones() {
+  window.rettangoloTestTones = 0;
+  const start = AudioScheduledSourceNode.prototype.start;
+  AudioScheduledSourceNode.prototype.start = function (...times) {
+    window.rettangoloTestTones += 1;
+    return start.apply(this, times);
+  };
+}
+
+export class ProgramPage {
+  // Opens the page in a fresh browser. options: viewport, scale (device
+  // pixel ratio), flags (more Chromium flags), beforeLoad(page).
+  static async open(options = {}) {
+    const self = new ProgramPage();
+    self.scale = options.scale || 1;
+    const { server, url } = await startServer(options.folder || pageFolder);
+    self.server = server;
+    self.url = url;
+    self.browser = await chromium.launch({
+      executablePath: process.env.RETTANGOLO_CHROMIUM || "/usr/bin/chromium",
+      args: [...chromiumFlags, ...(options.flags || [])],
+    });
+    self.context = await self.browser.newContext({
+      viewport: options.viewport || { width: 800, height: 600 },
+      deviceScaleFactor: options.scale || 1,
+    });
+    await self.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+    self.page = await self.context.newPage();
+    self.messages = [];
+    self.page.on("console", (message) => self.messages.push(message.text()));
+    self.page.on("pageerror", (error) => self.messages.push(String(error)));
+    await self.page.addInitScript(countTones);
+    if (options.beforeLoad)
+      await options.beforeLoad(self.page);
+    self.navigated = Date.now();
+    await self.page.goto(url);
+    if (options.waitForForm !== false)
+      await self.waitForForm();
+    return self;
+  }
+
+  async close() {
+    await this.browser?.close();
+    await new Promise((done) => this.server.close(done));
+  }
+
+  async screenshot() {
+    return decode(await this.page.screenshot());
+  }
+
+  // Waits until the loading message is gone and the form stands on the page;
+  // finds the form's top left corner and its menu bar's height from the
+  // picture (at a device pixel ratio of 1): the form is the one thing on the
+  // page that is not the page's background.
+  async waitForForm(timeout = 60000) {
+    await this.page.waitForSelector("#status", { state: "hidden", timeout });
+    const until = Date.now() + timeout;
+    for (;;) {
+      const shot = await this.screenshot();
+      const box = this.formBox(shot);
+      if (this.scale !== 1 && box && box.width === 401 * this.scale)
+        return shot;
+      if (box && box.width === 401 && box.height > 301) {
+        this.form = { x: box.x, y: box.y };
+        this.menuHeight = box.height - 301;
+        this.formHeight = box.height;
+        return shot;
+      }
+      if (Date.now() > until)
+        throw new Error(`the form did not appear; page said: ${this.messages.join(" | ")}`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  formBox(shot) {
+    const background = pixel(shot, 0, 0);
+    let left = shot.width, top = shot.height, right = -1, bottom = -1;
+    for (let y = 0; y < shot.height; y += 1) {
+      for (let x = 0; x < shot.width; x += 1) {
+        if (sameColour(pixel(shot, x, y), background))
+          continue;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+    if (right < 0)
+      return null;
+    return { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+  }
+
+  // A point of the form's client area, in page coordinates.
+  at(x, y) {
+    return { x: this.form.x + x, y: this.form.y + this.menuHeight + y };
+  }
+
+  // The centre of a control (or a point inside it).
+  centreOf(control, dx, dy) {
+    const where = controls()[control];
+    return this.at(where.x + (dx ?? Math.floor(where.width / 2)),
+                   where.y + (dy ?? Math.floor(where.height / 2)));
+  }
+
+  async moveTo(point) {
+    await this.page.mouse.move(point.x, point.y, { steps: 4 });
+  }
+
+  async click(point) {
+    await this.moveTo(point);
+    await this.page.mouse.down();
+    await this.page.mouse.up();
+  }
+
+  async clickControl(control) {
+    await this.click(this.centreOf(control));
+  }
+
+  async press(...keys) {
+    for (const key of keys)
+      await this.page.keyboard.press(key);
+  }
+
+  async type(text) {
+    await this.page.keyboard.type(text, { delay: 20 });
+  }
+
+  async tones() {
+    return this.page.evaluate(() => window.rettangoloTestTones);
+  }
+
+  // Empties a box: the caret to its end, then Delete can do nothing, so
+  // Home and Delete as many times as it has characters.
+  async emptyBox(control, length = 6) {
+    await this.clickControl(control);
+    await this.press("Home", ...Array(length).fill("Delete"));
+  }
+
+  // A result box read as the pupil reads it out: selected and copied.
+  async copiedFrom(control) {
+    await this.page.evaluate(() => navigator.clipboard.writeText(""));
+    await this.clickControl(control);
+    await this.press("Control+a", "Control+c");
+    for (let i = 0; i < 50; i += 1) {
+      const text = await this.page.evaluate(() => navigator.clipboard.readText());
+      if (text)
+        return text;
+      await this.page.waitForTimeout(50);
+    }
+    return "";
+  }
+
+  // The form's region of the page, where the message boxes open too.
+  async formShot() {
+    return this.formImage(await this.screenshot());
+  }
+
+  // Two pictures of the form are the same but for a text caret's blink.
+  same(a, b) {
+    let differing = 0;
+    for (let i = 0; i < a.data.length; i += 4) {
+      if (!sameColour([a.data[i], a.data[i + 1], a.data[i + 2]],
+                      [b.data[i], b.data[i + 1], b.data[i + 2]], 8))
+        differing += 1;
+    }
+    return differing <= 60;
+  }
+
+  // Waits until the form's region differs from each of `references` and
+  // holds still; returns that picture, or null.
+  async waitForChange(references, timeout = 10000) {
+    const until = Date.now() + timeout;
+    const all = [references].flat();
+    let last = null;
+    while (Date.now() < until) {
+      const shot = await this.formShot();
+      if (all.every((reference) => !this.same(shot, reference))) {
+        if (last && this.same(shot, last))
+          return shot;
+        last = shot;
+      }
+      await this.page.waitForTimeout(100);
+    }
+    return null;
+  }
+
+  async waitForSame(reference, timeout = 10000) {
+    const until = Date.now() + timeout;
+    while (Date.now() < until) {
+      if (this.same(await this.formShot(), reference))
+        return true;
+      await this.page.waitForTimeout(100);
+    }
+    return false;
+  }
+
+  // The form's own pixels (client area and menu), from a screenshot.
+  formImage(shot) {
+    const image = new PNG({ width: 401, height: this.formHeight });
+    PNG.bitblt(shot, image, this.form.x, this.form.y, 401, this.formHeight, 0, 0);
+    return image;
+  }
+}
