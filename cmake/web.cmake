@@ -14,7 +14,7 @@ add_compile_options(-fexceptions)
 # after Qt's own, so that they hold.
 function(rettangolo_link_for_the_browser target)
     target_link_libraries(${target} PRIVATE
-        -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY)
+        -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 --profiling-funcs)
 endfunction()
 
 cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../packaging/web)

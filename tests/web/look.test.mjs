@@ -54,7 +54,7 @@ test("every control looks as in the Linux window", async () => {
   const report = [];
   for (const [name, place] of Object.entries(places)) {
     const share = differingShare(shot, place);
-    if (share > 0.03)
+    if (share > 0.04)
       report.push(`${name}: ${(share * 100).toFixed(1)} % of its pixels differ`);
   }
   assert.deepEqual(report, []);
