@@ -14,7 +14,7 @@ add_compile_options(-fexceptions)
 # after Qt's own, so that they hold.
 function(rettangolo_link_for_the_browser target)
     target_link_libraries(${target} PRIVATE
-        -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 --profiling-funcs)
+        -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY)
 endfunction()
 
 cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../packaging/web)
@@ -29,12 +29,14 @@ function(rettangolo_add_page target page_dir title)
     find_program(RETTANGOLO_GZIP gzip)
     # One argument for the script: the pairs joined by "|".
     list(JOIN page_COPIES "|" copies)
+    set(copies "${sources}/loader.js=loader.js|${copies}")
+    string(REGEX REPLACE "[|]$" "" copies "${copies}")
     add_custom_command(OUTPUT ${page_dir}/index.html
         COMMAND ${CMAKE_COMMAND}
             -DPAGE_IN=${sources}/index.html.in
             -DPAGE_DIR=${page_dir}
             -DPROGRAM=$<TARGET_FILE:${target}>
-            "-DCOPIES=${sources}/loader.js=loader.js|${copies}"
+            "-DCOPIES=${copies}"
             "-DTITLE=${title}"
             -DGZIP=${RETTANGOLO_GZIP}
             -P ${sources}/make_page.cmake

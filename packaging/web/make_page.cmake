@@ -1,7 +1,8 @@
 # Puts a page together in PAGE_DIR: the program (PROGRAM, its .js, and the
-# .wasm beside it), COPIES (source=name pairs, joined by "|"), and index.html from PAGE_IN
-# with TITLE, the program's name and its .wasm's size. With GZIP, each program file gets a gzip copy
-# (gzip -9, no name or time inside: the same file gives the same bytes).
+# .wasm beside it), COPIES (source=name pairs, joined by "|"), and index.html
+# from PAGE_IN with TITLE, the program's name and its .wasm's size. With
+# GZIP, each program file gets a gzip copy (gzip -9, no name or time inside:
+# the same file gives the same bytes).
 file(MAKE_DIRECTORY ${PAGE_DIR})
 get_filename_component(dir ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME_WE)

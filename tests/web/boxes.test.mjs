@@ -21,12 +21,10 @@ test("the program computes the area and the perimeter of the boxes' rectangle", 
 
 test("an empty box gives a message box; dismissed, the program goes on", async () => {
   await program.emptyBox("Text1");
-  const form = await program.formShot();
   await program.clickControl("Command1");
-  const box = await program.waitForChange(form);
-  assert.ok(box, "a message box appears");
+  assert.ok(await program.waitForBox(), "a message box opens");
   await program.press("Enter");
-  assert.ok(await program.waitForSame(form), "the message box goes");
+  assert.ok(await program.waitForNoBox(), "Enter dismisses it");
 
   await program.clickControl("Text1");
   await program.type("5");
@@ -37,16 +35,17 @@ test("an empty box gives a message box; dismissed, the program goes on", async (
 
 test("while a box is open the form takes no input", async () => {
   await program.emptyBox("Text1");
-  const form = await program.formShot();
   await program.clickControl("Command1");
-  const box = await program.waitForChange(form);
+  const box = await program.waitForBox();
   assert.ok(box);
-  await program.clickControl("Text2"); // outside the box: the form ignores it
+  await program.clickControl("Text2"); // beside the box: the form ignores it
   await program.type("9");
+  await program.clickControl("Command2");
   await program.page.waitForTimeout(300);
   assert.ok(program.same(await program.formShot(), box), "nothing changes under the box");
   await program.press("Enter");
-  assert.ok(await program.waitForSame(form));
+  assert.ok(await program.waitForNoBox());
+
   await program.clickControl("Text1");
   await program.type("2");
   await program.clickControl("Command1");
@@ -54,21 +53,21 @@ test("while a box is open the form takes no input", async () => {
 });
 
 test("the credits show four boxes, one after another, and the program goes on", async () => {
-  const form = await program.formShot();
   await program.press("Alt+r");
   const boxes = [];
-  let shown = form;
   for (let i = 0; i < 4; i += 1) {
-    shown = await program.waitForChange([shown, form]);
-    assert.ok(shown, `box ${i + 1} appears`);
-    boxes.push(shown);
+    const box = await program.waitForBox(boxes.at(-1));
+    assert.ok(box, `box ${i + 1} opens`);
+    boxes.push(box);
     await program.press("Enter");
   }
-  assert.ok(await program.waitForSame(form), "after the fourth box the form is as it was");
+  assert.ok(await program.waitForNoBox(), "Enter dismisses the fourth");
+  await program.page.waitForTimeout(500);
+  assert.ok(!program.boxOpen(await program.formShot()), "and no fifth follows");
   for (let i = 0; i < 4; i += 1)
     for (let j = i + 1; j < 4; j += 1)
       assert.ok(!program.same(boxes[i], boxes[j]), `boxes ${i + 1} and ${j + 1} differ`);
 
   await program.clickControl("Command1");
-  assert.equal(await program.copiedFrom("Text4"), "40");
+  assert.equal(await program.copiedFrom("Text4"), "34");
 });

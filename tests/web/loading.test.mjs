@@ -9,11 +9,22 @@ async function statusText(page) {
   return page.locator("#message").textContent();
 }
 
+// Notes every text the loading message shows.
+function recordMessages() {
+  globalThis.loadingMessages = [];
+  document.addEventListener("DOMContentLoaded", () => {
+    const message = document.getElementById("message");
+    new MutationObserver(() => globalThis.loadingMessages.push(message.textContent))
+      .observe(message, { childList: true, characterData: true, subtree: true });
+  });
+}
+
 test("the loading message counts up to 100 % and gives way to the form", async () => {
   const seen = [];
   const program = await ProgramPage.open({
     waitForForm: false,
     async beforeLoad(page) {
+      await page.addInitScript(recordMessages);
       // A slow line, so that the loading takes a few seconds.
       const network = await page.context().newCDPSession(page);
       await network.send("Network.enable");
@@ -28,19 +39,15 @@ test("the loading message counts up to 100 % and gives way to the form", async (
     },
   });
   try {
-    const texts = new Set();
-    while (await program.page.locator("#status").isVisible()) {
-      texts.add(await statusText(program.page));
-      await program.page.waitForTimeout(50);
-    }
-    const percents = [...texts]
+    await program.waitForForm();
+    const texts = await program.page.evaluate(() => globalThis.loadingMessages);
+    const percents = texts
       .map((text) => /^Caricamento di Rettangolo… (\d+) %$/.exec(text))
       .filter(Boolean)
       .map((match) => Number(match[1]));
-    assert.ok(percents.length >= 3, `messages seen: ${[...texts].join(" | ")}`);
+    assert.ok(percents.length >= 3, `messages seen: ${texts.join(" | ")}`);
     assert.deepEqual(percents, [...percents].sort((a, b) => a - b), "the count only goes up");
-    assert.equal(Math.max(...percents), 100);
-    await program.waitForForm();
+    assert.equal(percents.at(-1), 100);
     assert.deepEqual(seen, [{ type: "application/wasm", encoding: "gzip" }]);
   } finally {
     await program.close();

@@ -24,6 +24,9 @@ export const chromiumFlags = [
   "--no-first-run",
 ];
 
+// The colour of a window's title bar, which the toolkit draws in the page.
+const titleBarColour = [0x30, 0x8c, 0xc6];
+
 // The controls' places on the form, from its layout file.
 export function controls() {
   const layout = readFileSync(formLayout, "utf8");
@@ -205,26 +208,44 @@ export class ProgramPage {
     return this.formImage(await this.screenshot());
   }
 
-  // Two pictures of the form are the same but for a text caret's blink.
+  // Two pictures of the form are the same but for a text caret's blink and
+  // the star's corner (computing uncovers the star; the pointer covers it).
   same(a, b) {
+    const cover = controls().Label4;
     let differing = 0;
-    for (let i = 0; i < a.data.length; i += 4) {
-      if (!sameColour([a.data[i], a.data[i + 1], a.data[i + 2]],
-                      [b.data[i], b.data[i + 1], b.data[i + 2]], 8))
-        differing += 1;
+    for (let y = 0; y < a.height; y += 1) {
+      for (let x = 0; x < a.width; x += 1) {
+        if (x < cover.x + cover.width && y < this.menuHeight + cover.y + cover.height)
+          continue;
+        const i = (a.width * y + x) * 4;
+        if (!sameColour([a.data[i], a.data[i + 1], a.data[i + 2]],
+                        [b.data[i], b.data[i + 1], b.data[i + 2]], 8))
+          differing += 1;
+      }
     }
     return differing <= 60;
   }
 
-  // Waits until the form's region differs from each of `references` and
-  // holds still; returns that picture, or null.
-  async waitForChange(references, timeout = 10000) {
+  // Whether a message box is open: boxes open centred over the form, so the
+  // title bar of one crosses the form's middle column, where nothing of the
+  // form itself has the title bar's colour.
+  boxOpen(shot) {
+    let titleBar = 0;
+    for (let y = this.menuHeight; y < shot.height; y += 1) {
+      if (sameColour(pixel(shot, 200, y), titleBarColour))
+        titleBar += 1;
+    }
+    return titleBar >= 12;
+  }
+
+  // Waits until a message box is open, other than the one in `previous`,
+  // and holds still; returns the form's region then, or null.
+  async waitForBox(previous = null, timeout = 10000) {
     const until = Date.now() + timeout;
-    const all = [references].flat();
     let last = null;
     while (Date.now() < until) {
       const shot = await this.formShot();
-      if (all.every((reference) => !this.same(shot, reference))) {
+      if (this.boxOpen(shot) && !(previous && this.same(shot, previous))) {
         if (last && this.same(shot, last))
           return shot;
         last = shot;
@@ -234,10 +255,10 @@ export class ProgramPage {
     return null;
   }
 
-  async waitForSame(reference, timeout = 10000) {
+  async waitForNoBox(timeout = 10000) {
     const until = Date.now() + timeout;
     while (Date.now() < until) {
-      if (this.same(await this.formShot(), reference))
+      if (!this.boxOpen(await this.formShot()))
         return true;
       await this.page.waitForTimeout(100);
     }
