@@ -52,7 +52,7 @@ async function firstFrame(url) {
     await page.goto(url);
     await page.waitForFunction(() => globalThis.firstDrawAt !== undefined, null,
                                { timeout: 60000, polling: 50 });
-    return page.evaluate(() => globalThis.firstDrawAt);
+    return await page.evaluate(() => globalThis.firstDrawAt);
   } finally {
     await browser.close();
   }

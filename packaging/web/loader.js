@@ -24,10 +24,14 @@
     show(text);
   }
 
+  let shownPercent = -1;
   function showProgress(loaded) {
     if (!wasmSize)
       return;
     const percent = Math.min(100, Math.floor((loaded * 100) / wasmSize));
+    if (percent === shownPercent)
+      return;
+    shownPercent = percent;
     progress.value = percent;
     message.textContent = `Caricamento di ${title}… ${percent} %`;
   }
@@ -56,25 +60,16 @@
   // decompressed by the browser before they are counted), so it ends at the
   // file's own size.
   function countingResponse(response) {
-    if (!response.body || typeof ReadableStream !== "function")
+    if (!response.body || typeof TransformStream !== "function")
       return response;
     let loaded = 0;
-    const reader = response.body.getReader();
-    const counted = new ReadableStream({
-      async pull(controller) {
-        const { done, value } = await reader.read();
-        if (done) {
-          controller.close();
-          return;
-        }
-        loaded += value.byteLength;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        loaded += chunk.byteLength;
         showProgress(loaded);
-        controller.enqueue(value);
+        controller.enqueue(chunk);
       },
-      cancel(reason) {
-        return reader.cancel(reason);
-      },
-    });
+    }));
     return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
   }
 
