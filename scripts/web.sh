@@ -35,12 +35,14 @@ fi
 RETTANGOLO_WEB_QT=$(scripts/web-qt.sh)
 export RETTANGOLO_WEB_QT EMSDK=$RETTANGOLO_WEB_QT/emsdk
 # Debian's emscripten runs its JavaScript tools with Debian's acorn, and
-# emscripten 3.1.6's output needs node's own fetch off.
+# emscripten 3.1.6's tools need node's own fetch off; the browser driver of
+# the tests needs it on.
 export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
 
 cmake --preset web >/dev/null
 cmake --build --preset web
-cmake --install build/web/tree >/dev/null
+rm -rf build/web
+cmake --install build/web-tree >/dev/null
 
 if $tests || $bench; then
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
@@ -49,7 +51,7 @@ if $tests; then
     NODE_OPTIONS= ctest --preset web
 fi
 if $bench; then
-    NODE_OPTIONS= node bench/web_startup.mjs build/web/tree
+    NODE_OPTIONS= node bench/web_startup.mjs build/web-tree
 fi
 
 echo
