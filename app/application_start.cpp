@@ -1,10 +1,10 @@
 #include "application_start.h"
 
-#include <QScreen>
-#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <QScreen>
+#include <QWidget>
 #include <vector>
 
 namespace {

@@ -24,11 +24,10 @@ void showMessage(QWidget *owner, const QString &prompt, QMessageBox::Icon icon)
         // window active, and the box would lose the keyboard (Return and
         // Escape would no longer dismiss it); a desktop leaves the keyboard
         // with the box. The box takes it back.
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box,
-                         [&box](QWindow *focus) {
-                             if (box.isVisible() && focus != box.windowHandle())
-                                 box.activateWindow();
-                         });
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow *focus) {
+            if (box.isVisible() && focus != box.windowHandle())
+                box.activateWindow();
+        });
 #endif
         box.exec();
     }
