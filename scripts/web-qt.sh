@@ -60,16 +60,10 @@ for patch in "${patches[@]}"; do
 done
 make_emsdk "$prefix/emsdk"
 export EMSDK=$prefix/emsdk
-# Debian's emscripten needs Debian's acorn, and node ≥ 18 needs the fetch
-# API off for emscripten 3.1.6's output.
+# Debian's emscripten needs Debian's acorn, and emscripten 3.1.6's tools
+# need node's own fetch off.
 export NODE_PATH=/usr/share/nodejs
 export NODE_OPTIONS=--no-experimental-fetch
-mkdir "$work/build"
-(cd "$work/build" && ../qtbase/configure -prefix "$prefix" "${options[@]}" -- -G Ninja \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log ||
-    { tail -n 60 configure.log; exit 1; })
-cmake --build "$work/build" --parallel
-cmake --install "$work/build" >/dev/null
-touch "$prefix/.complete"
-rm -rf "$work"
+scripts/qt-build.sh "$work" "$prefix" "${options[@]}" -- -G Ninja \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 echo "$prefix" >&3

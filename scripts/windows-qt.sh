@@ -40,13 +40,7 @@ scripts/qt-source.sh "$work" >/dev/null
 # Qt's build keeps the toolchain's path, so it lives beside the Qt it built.
 mkdir -p "$prefix"
 cp "$toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
-mkdir "$work/build"
-(cd "$work/build" && ../qtbase/configure -prefix "$prefix" "${options[@]}" -- -G Ninja \
+scripts/qt-build.sh "$work" "$prefix" "${options[@]}" -- -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log ||
-    { tail -n 60 configure.log; exit 1; })
-cmake --build "$work/build" --parallel
-cmake --install "$work/build" >/dev/null
-touch "$prefix/.complete"
-rm -rf "$work"
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 echo "$prefix" >&3
