@@ -32,7 +32,14 @@ async function fileOf(path) {
 export function startServer(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    } catch {
+      // An address that is no address (a stray "%"): refused, and the server goes on.
+      response.writeHead(400, { "Content-Type": "text/plain; charset=utf-8" }).end("Indirizzo non valido\n");
+      return;
+    }
     const wanted = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
     if (wanted !== root && !wanted.startsWith(root + sep)) {
       response.writeHead(403).end();
@@ -62,7 +69,10 @@ export function startServer(folder, port = 0) {
       response.end();
       return;
     }
-    createReadStream(file).pipe(response);
+    // A file that goes away while it is sent ends that answer, not the server.
+    createReadStream(file)
+      .on("error", () => response.destroy())
+      .pipe(response);
   });
   return new Promise((done, failed) => {
     server.once("error", failed);

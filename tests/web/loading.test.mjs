@@ -1,9 +1,11 @@
 // What the page says before the program runs: how far the loading has got,
 // and in Italian why a browser without WebAssembly or WebGL cannot run it.
-// And the server's part: the program's code as application/wasm, gzipped.
+// And the server's part: the program's code as application/wasm, gzipped, and
+// a bad address refused without stopping the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { ProgramPage } from "./program_page.mjs";
+import { startServer } from "../../packaging/web/serve.mjs";
+import { pageFolder, ProgramPage } from "./program_page.mjs";
 
 async function statusText(page) {
   return page.locator("#message").textContent();
@@ -93,3 +95,25 @@ for (const { name, hide, says } of cannotRun) {
     }
   });
 }
+
+test("the server answers a bad address with an error and goes on serving the page", async () => {
+  const { server, url } = await startServer(pageFolder);
+  try {
+    const answers = [
+      ["", 200],
+      ["rettangolo.svg", 200],
+      ["%E0", 400], // no UTF-8 behind the escape
+      ["%", 400],
+      ["..%2fCMakeCache.txt", 403], // outside the page's folder
+      ["nowhere.html", 404],
+      ["", 200],
+    ];
+    for (const [path, status] of answers) {
+      const response = await fetch(url + path);
+      await response.arrayBuffer();
+      assert.equal(response.status, status, `/${path}`);
+    }
+  } finally {
+    server.close();
+  }
+});
