@@ -88,6 +88,12 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error("usage: node serve.mjs FOLDER [PORT]");
     process.exit(2);
   }
-  const { url } = await startServer(folder, Number(port || 0));
-  console.log(`Rettangolo: ${url}  (Ctrl+C per fermare)`);
+  try {
+    const { url } = await startServer(folder, Number(port || 0));
+    console.log(`Rettangolo: ${url}  (Ctrl+C per fermare)`);
+  } catch (error) {
+    const why = error.code === "EADDRINUSE" ? `la porta ${port} è già in uso` : error.message;
+    console.error(`Impossibile servire la pagina: ${why}.`);
+    process.exit(1);
+  }
 }
