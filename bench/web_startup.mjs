@@ -8,9 +8,8 @@
 //   node bench/web_startup.mjs BUILD_TREE [ROUNDS]     (scripts/web.sh --bench)
 import { statSync } from "node:fs";
 import { join } from "node:path";
-import { chromium } from "../tests/web/node_modules/playwright-core/index.mjs";
 import { startServer } from "../packaging/web/serve.mjs";
-import { chromiumFlags } from "../tests/web/program_page.mjs";
+import { launchChromium } from "../tests/web/program_page.mjs";
 
 const [tree, roundsArgument] = process.argv.slice(2);
 if (!tree) {
@@ -42,10 +41,7 @@ function watchFirstDraw() {
 
 async function firstFrame(url) {
   // A browser of its own each time, with a new empty profile.
-  const browser = await chromium.launch({
-    executablePath: process.env.RETTANGOLO_CHROMIUM || "/usr/bin/chromium",
-    args: chromiumFlags,
-  });
+  const browser = await launchChromium();
   try {
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
     await page.addInitScript(watchFirstDraw);

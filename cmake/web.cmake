@@ -27,10 +27,14 @@ function(rettangolo_add_page target page_dir title)
     cmake_parse_arguments(PARSE_ARGV 3 page "" "" "COPIES")
     set(sources ${RETTANGOLO_PAGE_SOURCES})
     find_program(RETTANGOLO_GZIP gzip)
+    set(pairs ${sources}/loader.js=loader.js ${page_COPIES})
+    set(copied)
+    foreach(pair IN LISTS pairs)
+        string(REGEX REPLACE "=.*" "" source ${pair})
+        list(APPEND copied ${source})
+    endforeach()
     # One argument for the script: the pairs joined by "|".
-    list(JOIN page_COPIES "|" copies)
-    set(copies "${sources}/loader.js=loader.js|${copies}")
-    string(REGEX REPLACE "[|]$" "" copies "${copies}")
+    list(JOIN pairs "|" copies)
     add_custom_command(OUTPUT ${page_dir}/index.html
         COMMAND ${CMAKE_COMMAND}
             -DPAGE_IN=${sources}/index.html.in
@@ -40,7 +44,7 @@ function(rettangolo_add_page target page_dir title)
             "-DTITLE=${title}"
             -DGZIP=${RETTANGOLO_GZIP}
             -P ${sources}/make_page.cmake
-        DEPENDS ${target} ${sources}/index.html.in ${sources}/make_page.cmake ${sources}/loader.js
+        DEPENDS ${target} ${sources}/index.html.in ${sources}/make_page.cmake ${copied}
         COMMENT "Putting the page of ${target} together in ${page_dir}"
         VERBATIM)
     add_custom_target(${target}_page ALL DEPENDS ${page_dir}/index.html)

@@ -32,7 +32,7 @@ fi
 
 if [ $# -gt 0 ]; then
     mkdir -p "$1"
-    (cd "$1" && apt-get source --download-only -qq "qt6-base=$source_version" 2>/dev/null &&
+    (cd "$1" && apt-get source --download-only -qq "qt6-base=$source_version" &&
         dpkg-source -x -q ./*.dsc qtbase >/dev/null)
 fi
 echo "$source_version"

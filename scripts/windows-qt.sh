@@ -34,7 +34,6 @@ fi
 
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
-mkdir -p "$work"
 echo "Building Qt $source_version for Windows into $prefix (about 20 minutes)."
 scripts/qt-source.sh "$work" >/dev/null
 # Qt's build keeps the toolchain's path, so it lives beside the Qt it built.

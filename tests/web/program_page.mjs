@@ -13,7 +13,7 @@ const formLayout = new URL("../../app/layout/form1.ui", import.meta.url);
 
 // Chromium as this machine can run it: software WebGL, no sandbox as root,
 // and none of its own connections to the outside.
-export const chromiumFlags = [
+const chromiumFlags = [
   "--no-sandbox",
   "--disable-gpu",
   "--enable-unsafe-swiftshader",
@@ -24,21 +24,30 @@ export const chromiumFlags = [
   "--no-first-run",
 ];
 
+// A fresh headless Chromium with an empty profile: Debian's, or the one
+// RETTANGOLO_CHROMIUM names.
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: process.env.RETTANGOLO_CHROMIUM || "/usr/bin/chromium",
+    args: chromiumFlags,
+  });
+}
+
 // The colour of a window's title bar, which the toolkit draws in the page.
 const titleBarColour = [0x30, 0x8c, 0xc6];
 
-// The controls' places on the form, from its layout file.
-export function controls() {
+// The controls' places on the form, from its layout file, read once.
+const controlPlaces = (() => {
   const layout = readFileSync(formLayout, "utf8");
   const found = {};
   const widget = /<widget class="\w+" name="(\w+)">\s*<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/g;
   for (const [, name, x, y, width, height] of layout.matchAll(widget))
     found[name] = { x: +x, y: +y, width: +width, height: +height };
   return found;
-}
+})();
 
-export function decode(png) {
-  return PNG.sync.read(png);
+export function controls() {
+  return controlPlaces;
 }
 
 export function pixel(image, x, y) {
@@ -61,31 +70,27 @@ function countTones() {
 }
 
 export class ProgramPage {
-  // Opens the page in a fresh browser. options: viewport, scale (device
-  // pixel ratio), flags (more Chromium flags), beforeLoad(page).
+  // Opens the page in a fresh browser. options: scale (device pixel ratio),
+  // waitForForm (false to return while the page still loads),
+  // beforeLoad(page).
   static async open(options = {}) {
     const self = new ProgramPage();
     self.scale = options.scale || 1;
-    const { server, url } = await startServer(options.folder || pageFolder);
+    const { server, url } = await startServer(pageFolder);
     self.server = server;
-    self.url = url;
-    self.browser = await chromium.launch({
-      executablePath: process.env.RETTANGOLO_CHROMIUM || "/usr/bin/chromium",
-      args: [...chromiumFlags, ...(options.flags || [])],
+    self.browser = await launchChromium();
+    const context = await self.browser.newContext({
+      viewport: { width: 800, height: 600 },
+      deviceScaleFactor: self.scale,
     });
-    self.context = await self.browser.newContext({
-      viewport: options.viewport || { width: 800, height: 600 },
-      deviceScaleFactor: options.scale || 1,
-    });
-    await self.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
-    self.page = await self.context.newPage();
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
+    self.page = await context.newPage();
     self.messages = [];
     self.page.on("console", (message) => self.messages.push(message.text()));
     self.page.on("pageerror", (error) => self.messages.push(String(error)));
     await self.page.addInitScript(countTones);
     if (options.beforeLoad)
       await options.beforeLoad(self.page);
-    self.navigated = Date.now();
     await self.page.goto(url);
     if (options.waitForForm !== false)
       await self.waitForForm();
@@ -98,7 +103,7 @@ export class ProgramPage {
   }
 
   async screenshot() {
-    return decode(await this.page.screenshot());
+    return PNG.sync.read(await this.page.screenshot());
   }
 
   // Waits until the loading message is gone and the form stands on the page;
