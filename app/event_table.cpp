@@ -8,7 +8,6 @@
 #include "form1.h"
 #include "form_surface.h"
 #include "graphical_button.h"
-#include "logic/runtime_error.h"
 #include "runtime/error_report.h"
 
 #include <optional>
@@ -189,22 +188,19 @@ void EventTable::mouse(MouseHandler handler, const QMouseEvent *event)
     });
 }
 
-void EventTable::click(ClickHandler handler)
+template <typename Handler> void EventTable::click(Handler handler)
 {
     run([&] { handler(m_form); });
 }
 
-// The one place where a handler's errors are caught. The handler has stopped
-// at the failing step and kept what it had already changed.
+// Where a handler's errors are caught (a handler that waits for message boxes
+// catches its own, see runtime::Steps). The handler has stopped at the
+// failing step and kept what it had already changed.
 template <typename Call> void EventTable::run(Call call)
 {
     try {
         call();
-    } catch (const RuntimeError &error) {
-        runtime::reportError(&m_form, error);
-    } catch (const std::exception &error) {
-        runtime::reportUnexpectedError(&m_form, error.what());
     } catch (...) {
-        runtime::reportUnexpectedError(&m_form, "?");
+        runtime::reportCurrentException(&m_form);
     }
 }

@@ -30,7 +30,6 @@ private:
         Up,
         Move,
     };
-    using ClickHandler = void (*)(Form1 &);
     using KeyPressHandler = void (*)(Form1 &, std::int16_t &KeyAscii);
     using MouseHandler = void (*)(Form1 &, std::int16_t Button, std::int16_t Shift, float X,
                                   float Y);
@@ -51,7 +50,8 @@ private:
     bool inputMethod(KeyPressHandler handler, QInputMethodEvent *event);
     QString typed(KeyPressHandler handler, const QString &characters);
     void mouse(MouseHandler handler, const QMouseEvent *event);
-    void click(ClickHandler handler);
+    // A handler of a click, or one that waits for message boxes on a click.
+    template <typename Handler> void click(Handler handler);
 
     template <typename Call> void run(Call call);
 

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "program_settings.h"
+#include "runtime/message_box.h"
 #include "ui_form1.h"
 
 #include <cstring>
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLayout>
-#include <QTimer>
 
 namespace {
 
@@ -100,12 +100,7 @@ void Form1::closeAfterOutsideDestruction()
 {
     destroy(false, false);
     close();
-    auto *lastBox = new QTimer(this);
-    connect(lastBox, &QTimer::timeout, this, [] {
-        if (!QApplication::activeModalWidget())
-            QCoreApplication::exit(0);
-    });
-    lastBox->start(50);
+    runtime::whenNoMessageBoxIsOpen([] { QCoreApplication::exit(0); });
 }
 
 Form1::~Form1() = default;

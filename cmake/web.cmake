@@ -8,13 +8,12 @@
 # across the toolkit's frames.
 add_compile_options(-fexceptions)
 
-# Links TARGET as a page's program: catching C++ exceptions, and Asyncify, so
-# that a message box's exec() can wait for the pupil inside the browser's
-# event loop as it does on the desktop. The settings go last on the link line,
+# Links TARGET as a page's program: catching C++ exceptions. Nothing in the
+# program waits inside a nested event loop (a message box is a step a handler
+# awaits), so it needs no Asyncify. The settings go last on the link line,
 # after Qt's own, so that they hold.
 function(rettangolo_link_for_the_browser target)
-    target_link_libraries(${target} PRIVATE
-        -fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sASYNCIFY)
+    target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 endfunction()
 
 cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../packaging/web)

@@ -17,15 +17,9 @@ options=(
     -no-feature-thread -no-feature-network -no-feature-sql -no-dbus -no-icu
 )
 # OpenGL stays on: the WebAssembly platform draws through WebGL.
-# Fixes to Qt's own source, applied after Debian's patches:
-# wasm-dialog-loop-waits.patch: a message box's exec() spun forever, hanging
-# the page, whenever a deferred delete was pending (a main window's layout
-# leaves one after most changes).
-patches=(scripts/qt-patches/wasm-dialog-loop-waits.patch)
-
 source_version=$(scripts/qt-source.sh)
 emscripten_version=$(cat /usr/share/emscripten/emscripten-version.txt)
-key=$(printf '%s\n' "${options[@]}" "$emscripten_version" | cat - "${patches[@]}" | sha256sum | cut -c1-12)
+key=$(printf '%s\n' "${options[@]}" "$emscripten_version" | sha256sum | cut -c1-12)
 prefix=$cache/qt-$source_version-wasm-$key
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix" >&3
@@ -55,9 +49,6 @@ work=$cache/work-$key
 rm -rf "$work" "$prefix"
 echo "Building Qt $source_version for WebAssembly into $prefix (about 10 minutes)."
 scripts/qt-source.sh "$work" >/dev/null
-for patch in "${patches[@]}"; do
-    patch --quiet --directory="$work/qtbase" --strip=1 <"$patch"
-done
 make_emsdk "$prefix/emsdk"
 export EMSDK=$prefix/emsdk
 # Debian's emscripten needs Debian's acorn, and emscripten 3.1.6's tools

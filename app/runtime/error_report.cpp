@@ -1,18 +1,34 @@
 #include "error_report.h"
 
 #include "logic/error_messages.h"
+#include "logic/runtime_error.h"
 #include "message_box.h"
+
+#include <exception>
 
 namespace runtime {
 
 void reportError(QWidget *owner, const RuntimeError &error)
 {
-    showMessage(owner, errorMessage(error), QMessageBox::Warning);
+    openMessageBox(owner, errorMessage(error), QMessageBox::Warning);
 }
 
 void reportUnexpectedError(QWidget *owner, const char *what)
 {
-    showMessage(owner, unexpectedErrorMessage(what), QMessageBox::Warning);
+    openMessageBox(owner, unexpectedErrorMessage(what), QMessageBox::Warning);
+}
+
+void reportCurrentException(QWidget *owner) noexcept
+{
+    try {
+        throw;
+    } catch (const RuntimeError &error) {
+        reportError(owner, error);
+    } catch (const std::exception &error) {
+        reportUnexpectedError(owner, error.what());
+    } catch (...) {
+        reportUnexpectedError(owner, "?");
+    }
 }
 
 } // namespace runtime

@@ -5,11 +5,15 @@ class RuntimeError;
 
 namespace runtime {
 
-// Shows the pupil's message for an error in a modal box over `owner`; the
-// program goes on.
+// Shows the pupil's message for an error in a box over `owner` and returns at
+// once; the program goes on.
 void reportError(QWidget *owner, const RuntimeError &error);
 
 // For failures that are not the program's own errors.
 void reportUnexpectedError(QWidget *owner, const char *what);
+
+// Reports the exception being handled, whichever it is. Only inside a catch
+// block.
+void reportCurrentException(QWidget *owner) noexcept;
 
 } // namespace runtime

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <coroutine>
+#include <functional>
 #include <QMessageBox>
 #include <QString>
 
@@ -10,10 +12,70 @@ namespace runtime {
 // The application's title, shown on every message box.
 QString applicationTitle();
 
-// A modal box over `owner`: the prompt, one OK button and the application's
-// title. Returns when the box is dismissed (OK, Return, Escape or its close
-// button).
-void showMessage(QWidget *owner, const QString &prompt,
-                 QMessageBox::Icon icon = QMessageBox::NoIcon);
+// Opens a box over `owner` and returns at once: the prompt, one OK button and
+// the application's title. The box is application modal: until it is
+// dismissed (OK, Return, Escape or its close button) no other window takes
+// input. It deletes itself once dismissed.
+QMessageBox *openMessageBox(QWidget *owner, const QString &prompt,
+                            QMessageBox::Icon icon = QMessageBox::NoIcon);
+
+// A message box as one step of a handler:
+//     co_await runtime::messageBox(&form, QStringLiteral(" Ciao da"));
+// opens the box and goes on with the handler once the pupil has dismissed it,
+// in the same turn of the event loop, so nothing the pupil does in between
+// can reach the form. A handler whose owner goes away while it waits ends
+// there.
+class MessageBoxStep
+{
+public:
+    MessageBoxStep(QWidget *owner, QString prompt, QMessageBox::Icon icon);
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handler);
+    void await_resume() const noexcept {}
+
+private:
+    QWidget *m_owner;
+    QString m_prompt;
+    QMessageBox::Icon m_icon;
+};
+
+inline MessageBoxStep messageBox(QWidget *owner, QString prompt,
+                                 QMessageBox::Icon icon = QMessageBox::NoIcon)
+{
+    return {owner, std::move(prompt), icon};
+}
+
+// What a handler that waits for message boxes returns. It starts at once,
+// runs to its first box, and goes on each time a box is dismissed. The
+// handler's first parameter is the window its errors are reported over: an
+// error it raises, before or after a box, is reported there and the program
+// goes on.
+class Steps
+{
+public:
+    class promise_type
+    {
+    public:
+        template <typename... Rest>
+        explicit promise_type(QWidget &owner, Rest &...) : m_owner(&owner)
+        {
+        }
+
+        Steps get_return_object() noexcept { return {}; }
+        std::suspend_never initial_suspend() const noexcept { return {}; }
+        std::suspend_never final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() const;
+
+    private:
+        QWidget *m_owner;
+    };
+};
+
+// Runs `then` once no message box is open: at once if none is, else right
+// after the last one is dismissed and the handler that waited for it has
+// gone on without opening another.
+void whenNoMessageBoxIsOpen(std::function<void()> then);
 
 } // namespace runtime

@@ -88,6 +88,7 @@ void TestEventTable::programGoesOnAfterAnError()
     QCOMPARE(watcher.boxes().size(), 1u);
     QCOMPARE(watcher.boxes()[0].icon, QMessageBox::Warning);
     QCOMPARE(form.Text3()->text(), QStringLiteral("Area"));
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
 
     QTest::keyClicks(form.Text1(), "12");
     QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));

@@ -128,6 +128,9 @@ void TestStorm::randomEvents()
             popup->close();
             ++tally.popupsClosed;
         }
+        // An error box is answered before the next event, as a pupil must.
+        QTRY_VERIFY2(!MessageBoxWatcher::openBox(),
+                     qPrintable(QStringLiteral("event %1").arg(event)));
 
         const QString context = QStringLiteral("event %1").arg(event);
         QVERIFY2(digitsOnly.match(form.Text1()->text()).hasMatch(), qPrintable(context));

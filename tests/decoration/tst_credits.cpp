@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "graphical_button.h"
 #include "message_box_watcher.h"
 #include "program_settings.h"
 
@@ -6,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(MessageBoxWatcher::Dismissal)
 
@@ -19,6 +22,8 @@ private slots:
     void chainOfFourBoxes();
     void twiceShowsTheChainTwice();
     void menuItemByItsMnemonic();
+    void formTakesNoInputWhileABoxIsOpen();
+    void nothingSlipsInBetweenTwoBoxes();
 };
 
 void TestCredits::chainOfFourBoxes_data()
@@ -39,6 +44,8 @@ void TestCredits::chainOfFourBoxes()
 
     fixture.form.copy()->trigger();
 
+    QTRY_COMPARE(watcher.boxes().size(), 4u);
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
     const QStringList expected = {QStringLiteral(" Ciao da"),
                                   QString::fromUtf8(ProgramSettings::creditsNames),
                                   QString::fromUtf8(ProgramSettings::creditsStreet),
@@ -59,8 +66,10 @@ void TestCredits::twiceShowsTheChainTwice()
     FormFixture fixture;
     MessageBoxWatcher watcher;
     fixture.form.copy()->trigger();
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
     fixture.form.copy()->trigger();
-    QCOMPARE(watcher.boxes().size(), 8u);
+    QTRY_COMPARE(watcher.boxes().size(), 8u);
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
     QCOMPARE(watcher.texts().mid(4), watcher.texts().mid(0, 4));
 }
 
@@ -74,6 +83,66 @@ void TestCredits::menuItemByItsMnemonic()
     MessageBoxWatcher watcher;
     QTest::keyClick(fixture.window(), Qt::Key(letter.unicode()), Qt::AltModifier);
     QTRY_COMPARE(watcher.boxes().size(), 4u);
+}
+
+// While a box is open, the pointer and the keys on the form do nothing; once
+// the last box is dismissed the keyboard is back on the form.
+void TestCredits::formTakesNoInputWhileABoxIsOpen()
+{
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    form.copy()->trigger();
+    QTRY_VERIFY(MessageBoxWatcher::openBox());
+
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command2()));
+    QTest::keyClick(fixture.window(), Qt::Key_Return);
+    QTest::keyClick(fixture.window(), Qt::Key_R, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Text1()->text(), QStringLiteral("25"));
+    QCOMPARE(form.Text2()->text(), QStringLiteral("15"));
+    QCOMPARE(form.Text3()->text(), QStringLiteral("Area"));
+    QCOMPARE(watcher.boxes().size(), 1u);
+
+    for (int box = 0; box < 4; ++box) {
+        QTRY_COMPARE(watcher.boxes().size(), std::size_t(box + 1));
+        QTest::keyClick(MessageBoxWatcher::openBox(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
+    QCOMPARE(watcher.boxes().size(), 4u);
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.Command1());
+    QTest::keyClick(fixture.window(), Qt::Key_Return);
+    QCOMPARE(form.Text3()->text(), QStringLiteral("375"));
+}
+
+// A click on the form that was already queued behind the key that dismisses
+// a box reaches the next box's wall, not the form: the chain goes on at once,
+// without giving the form a turn in between.
+void TestCredits::nothingSlipsInBetweenTwoBoxes()
+{
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    form.copy()->trigger();
+    QTRY_VERIFY(MessageBoxWatcher::openBox());
+
+    QWindow *box = MessageBoxWatcher::openBox()->windowHandle();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(box, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+    const QPointF onCompute = fixture.at(form.Command1());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            fixture.window(),
+            new QMouseEvent(
+                type, onCompute, fixture.window()->mapToGlobal(onCompute), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+    QTRY_COMPARE(watcher.boxes().size(), 2u);
+    QCoreApplication::processEvents();
+    QVERIFY(MessageBoxWatcher::openBox());
+    QCOMPARE(form.Text3()->text(), QStringLiteral("Area"));
 }
 
 QTEST_MAIN(TestCredits)

@@ -151,6 +151,7 @@ void TestAreaPerimeter::click()
     QVERIFY(watcher.boxes()[0].applicationModal);
 
     // The program goes on: put the box right and click again.
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
     form.Text1()->setText("12");
     form.Text2()->setText("7");
     form.Command1()->click();

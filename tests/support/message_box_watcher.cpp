@@ -2,16 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
-
-namespace {
-const char seenMark[] = "seenByWatcher";
-}
 
 MessageBoxWatcher::MessageBoxWatcher(Dismissal dismissal) : m_dismissal(dismissal)
 {
-    connect(&m_timer, &QTimer::timeout, this, &MessageBoxWatcher::look);
-    m_timer.start(5);
+    qApp->installEventFilter(this);
+}
+
+MessageBoxWatcher::~MessageBoxWatcher()
+{
+    qApp->removeEventFilter(this);
 }
 
 QStringList MessageBoxWatcher::texts() const
@@ -22,14 +23,33 @@ QStringList MessageBoxWatcher::texts() const
     return texts;
 }
 
-void MessageBoxWatcher::look()
+QMessageBox *MessageBoxWatcher::openBox()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box->property(seenMark).toBool())
-        return;
-    box->setProperty(seenMark, true);
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+}
+
+bool MessageBoxWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QMessageBox *>(watched);
+    if (event->type() != QEvent::Show || !box)
+        return false;
     m_boxes.push_back({box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()),
                        box->icon(), box->windowModality() == Qt::ApplicationModal});
+    if (m_dismissal != Dismissal::LeaveOpen) {
+        // After the show is over, as a pupil answers a box on screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this, box = QPointer<QMessageBox>(box)] {
+                if (box)
+                    dismiss(box);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void MessageBoxWatcher::dismiss(QMessageBox *box) const
+{
     switch (m_dismissal) {
     case Dismissal::Escape:
         QTest::keyClick(box, Qt::Key_Escape);
@@ -42,6 +62,8 @@ void MessageBoxWatcher::look()
         break;
     case Dismissal::Close:
         box->close();
+        break;
+    case Dismissal::LeaveOpen:
         break;
     }
 }

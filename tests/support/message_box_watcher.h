@@ -3,12 +3,11 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <vector>
 
-// Reads the message boxes a handler opens and dismisses each one, so the
-// handler's modal loop ends and the test goes on. Polls the modal widget from
-// the event loop that the box itself runs.
+// Reads each message box as it is shown and dismisses it, as a pupil would,
+// once the box is on screen: the handler that waits for it goes on. Sees the
+// boxes through the toolkit's show events; wait for them with QTRY_*.
 class MessageBoxWatcher : public QObject
 {
     Q_OBJECT
@@ -20,6 +19,7 @@ public:
         Return,
         ClickOk,
         Close,
+        LeaveOpen, // the test dismisses the box itself
     };
 
     struct SeenBox
@@ -32,14 +32,20 @@ public:
     };
 
     explicit MessageBoxWatcher(Dismissal dismissal = Dismissal::Escape);
+    ~MessageBoxWatcher() override;
 
     const std::vector<SeenBox> &boxes() const { return m_boxes; }
     QStringList texts() const;
 
+    // The box open now, if any.
+    static QMessageBox *openBox();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void look();
+    void dismiss(QMessageBox *box) const;
 
     Dismissal m_dismissal;
-    QTimer m_timer;
     std::vector<SeenBox> m_boxes;
 };

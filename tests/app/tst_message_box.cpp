@@ -1,0 +1,164 @@
+// Message boxes as steps of a handler: the order of the steps, errors raised
+// on either side of a box, and a handler whose window goes away while it
+// waits.
+
+#include "logic/error_messages.h"
+#include "logic/runtime_error.h"
+#include "message_box_watcher.h"
+#include "runtime/message_box.h"
+
+#include <memory>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+
+namespace {
+
+// Marks, when the handler's frame is destroyed, that it was.
+struct FrameGuard
+{
+    bool *destroyed;
+    ~FrameGuard() { *destroyed = true; }
+};
+
+enum class Failure
+{
+    None,
+    BeforeTheFirstBox,
+    BetweenTheBoxes,
+    AfterTheLastBox,
+    Unexpected,
+};
+
+runtime::Steps twoBoxes(QWidget &owner, Failure failure, QStringList &log, bool &frameGone)
+{
+    const FrameGuard guard{&frameGone};
+    const RuntimeError error(RuntimeError::Kind::TypeMismatch, QStringLiteral("Base"),
+                             QStringLiteral("12a"));
+    log << QStringLiteral("start");
+    if (failure == Failure::BeforeTheFirstBox)
+        throw error;
+    co_await runtime::messageBox(&owner, QStringLiteral("uno"));
+    log << QStringLiteral("after uno");
+    if (failure == Failure::BetweenTheBoxes)
+        throw error;
+    if (failure == Failure::Unexpected)
+        throw std::runtime_error("guasto");
+    co_await runtime::messageBox(&owner, QStringLiteral("due"));
+    log << QStringLiteral("after due");
+    if (failure == Failure::AfterTheLastBox)
+        throw error;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepsAndErrors_data();
+    void stepsAndErrors();
+    void ownerGoneWhileWaiting();
+    void afterTheLastBox();
+};
+
+void TestMessageBox::stepsAndErrors_data()
+{
+    const QString typeMismatch = runtime::errorMessage(RuntimeError(
+        RuntimeError::Kind::TypeMismatch, QStringLiteral("Base"), QStringLiteral("12a")));
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("no error") << Failure::None << QStringList{"start", "after uno", "after due"}
+                              << QStringList{"uno", "due"};
+    QTest::newRow("before the first box")
+        << Failure::BeforeTheFirstBox << QStringList{"start"} << QStringList{typeMismatch};
+    QTest::newRow("between the boxes")
+        << Failure::BetweenTheBoxes << QStringList{"start", "after uno"}
+        << QStringList{"uno", typeMismatch};
+    QTest::newRow("after the last box")
+        << Failure::AfterTheLastBox << QStringList{"start", "after uno", "after due"}
+        << QStringList{"uno", "due", typeMismatch};
+    QTest::newRow("not the program's own error")
+        << Failure::Unexpected << QStringList{"start", "after uno"}
+        << QStringList{"uno", runtime::unexpectedErrorMessage("guasto")};
+}
+
+void TestMessageBox::stepsAndErrors()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, boxes);
+    QWidget owner;
+    owner.show();
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::Return);
+    QStringList seen;
+    bool frameGone = false;
+
+    twoBoxes(owner, failure, seen, frameGone);
+    // The handler has run to its first box, or to its error, and no further.
+    QCOMPARE(seen, log.mid(0, 1));
+
+    QTRY_VERIFY(frameGone);
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
+    QCOMPARE(seen, log);
+    QCOMPARE(watcher.texts(), boxes);
+    const bool failed = failure != Failure::None;
+    QCOMPARE(watcher.boxes().back().icon, failed ? QMessageBox::Warning : QMessageBox::NoIcon);
+    for (const MessageBoxWatcher::SeenBox &box : watcher.boxes()) {
+        QCOMPARE(box.title, QStringLiteral("Rettangolo"));
+        QVERIFY(box.applicationModal);
+    }
+}
+
+// The window a handler waits over is destroyed with its box still open: the
+// handler ends where it waits (its frame goes, nothing after the box runs).
+void TestMessageBox::ownerGoneWhileWaiting()
+{
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    QStringList seen;
+    bool frameGone = false;
+    twoBoxes(*owner, Failure::None, seen, frameGone);
+    QTRY_VERIFY(MessageBoxWatcher::openBox());
+    QVERIFY(!frameGone);
+
+    owner.reset();
+    QVERIFY(frameGone);
+    QCOMPARE(seen, QStringList{"start"});
+    QVERIFY(!MessageBoxWatcher::openBox());
+}
+
+// What waits for the last box runs once, after the handler has gone on past
+// each box without opening another; not between two boxes of a chain.
+void TestMessageBox::afterTheLastBox()
+{
+    int ran = 0;
+    runtime::whenNoMessageBoxIsOpen([&ran] { ++ran; });
+    QCOMPARE(ran, 1); // none open: at once
+
+    QWidget owner;
+    owner.show();
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    QStringList seen;
+    bool frameGone = false;
+    twoBoxes(owner, Failure::None, seen, frameGone);
+    runtime::whenNoMessageBoxIsOpen([&ran] { ++ran; });
+    QCOMPARE(ran, 1);
+
+    QTest::keyClick(MessageBoxWatcher::openBox(), Qt::Key_Escape);
+    QTRY_COMPARE(watcher.boxes().size(), 2u);
+    QTest::qWait(20);
+    QCOMPARE(ran, 1); // the second box is open
+
+    QTest::keyClick(MessageBoxWatcher::openBox(), Qt::Key_Escape);
+    QTRY_COMPARE(ran, 2);
+    QVERIFY(frameGone);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_message_box.moc"
