@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -15,6 +16,28 @@
 namespace runtime {
 
 namespace {
+
+// Tab and Shift+Tab have nowhere to go in a box of one button; they stay in
+// the box, taken as done. (Left unanswered, they go back to the window
+// system, and a browser then sends the keyboard out of the program to the
+// page, where Return and Escape no longer reach the box.)
+class TabStaysInTheBox : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return false;
+        event->accept();
+        return true;
+    }
+};
 
 int openBoxes = 0;
 std::vector<std::function<void()>> afterLastBox;
@@ -42,6 +65,7 @@ QMessageBox *openMessageBox(QWidget *owner, const QString &prompt, QMessageBox::
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->setEscapeButton(QMessageBox::Ok);
+    box->installEventFilter(new TabStaysInTheBox(box));
     ++openBoxes;
     // Counted as closed once dismissed, or when it goes with its owner
     // without having been dismissed.

@@ -8,6 +8,8 @@
 #include "runtime/message_box.h"
 
 #include <memory>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -63,6 +65,7 @@ private slots:
     void stepsAndErrors();
     void ownerGoneWhileWaiting();
     void afterTheLastBox();
+    void tabStaysInTheBox();
 };
 
 void TestMessageBox::stepsAndErrors_data()
@@ -158,6 +161,29 @@ void TestMessageBox::afterTheLastBox()
     QTest::keyClick(MessageBoxWatcher::openBox(), Qt::Key_Escape);
     QTRY_COMPARE(ran, 2);
     QVERIFY(frameGone);
+}
+
+// Tab and Shift+Tab are answered inside the box, so the window system keeps
+// the keyboard on it (a browser otherwise sends it to the page); Return then
+// still dismisses the box.
+void TestMessageBox::tabStaysInTheBox()
+{
+    QWidget owner;
+    owner.show();
+    runtime::openMessageBox(&owner, QStringLiteral("uno"));
+    QMessageBox *box = MessageBoxWatcher::openBox();
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab}) {
+        QKeyEvent press(QEvent::KeyPress, key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        press.setAccepted(false);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QVERIFY2(press.isAccepted(), qPrintable(QKeySequence(key).toString()));
+        QCOMPARE(QApplication::activeModalWidget(), box);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
 }
 
 QTEST_MAIN(TestMessageBox)
