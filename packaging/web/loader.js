@@ -137,6 +137,15 @@
     }
   }
 
+  // The keyboard belongs to the program, the only thing on the page: a click
+  // or a tap on it gives the keyboard back to it wherever the page had let
+  // it go.
+  screen.addEventListener("pointerdown", () => {
+    const canvas = screen.querySelector("canvas");
+    if (canvas && document.activeElement !== canvas)
+      canvas.focus({ preventScroll: true });
+  }, { capture: true });
+
   window.addEventListener("error", () => fail(stopped));
   start();
 })();

@@ -71,3 +71,41 @@ test("the credits show four boxes, one after another, and the program goes on", 
   await program.clickControl("Command1");
   assert.equal(await program.copiedFrom("Text4"), "34");
 });
+
+test("Tab inside a box keeps the keyboard in the program", async () => {
+  await program.press("Alt+r");
+  const first = await program.waitForBox();
+  assert.ok(first, "the credits open");
+  await program.press("Tab");
+  assert.equal(await program.page.evaluate(() => document.activeElement?.tagName), "CANVAS",
+               "the keyboard is still the program's");
+  await program.press("Enter");
+  const second = await program.waitForBox(first);
+  assert.ok(second, "Enter after Tab gives the second box");
+  for (let i = 0; i < 3; i += 1) {
+    await program.press(i % 2 ? "Tab" : "Shift+Tab", "Escape");
+    await program.page.waitForTimeout(200);
+  }
+  assert.ok(await program.waitForNoBox(), "Escape after Tab or Shift+Tab dismisses each box");
+
+  await program.emptyBox("Text1");
+  await program.clickControl("Command1");
+  assert.ok(await program.waitForBox(), "the error box opens");
+  await program.press("Shift+Tab", "Escape");
+  assert.ok(await program.waitForNoBox(), "Escape after Shift+Tab dismisses it");
+  await program.clickControl("Text1");
+  await program.type("4");
+  await program.clickControl("Command1");
+  assert.equal(await program.copiedFrom("Text3"), "60"); // 4 × 15: typing works again
+});
+
+test("a click on the program gives it the keyboard back when the page took it", async () => {
+  await program.page.evaluate(() => document.activeElement?.blur());
+  await program.clickControl("Text1");
+  await program.press("End", "Backspace"); // refused, but only if it arrives
+  await program.page.waitForTimeout(200);
+  const tones = await program.tones();
+  await program.press("Backspace");
+  await program.page.waitForTimeout(200);
+  assert.equal(await program.tones(), tones + 1, "keys reach the program after the click");
+});
