@@ -1,14 +1,14 @@
 #include "event_table.h"
 
-#include "decoration/credits.h"
-#include "decoration/pointer_feedback.h"
-#include "exercise/area_perimeter.h"
-#include "exercise/digit_entry.h"
-#include "exercise/random_data.h"
+#include "area_perimeter.h"
+#include "credits.h"
+#include "digit_entry.h"
+#include "error_report.h"
 #include "form1.h"
 #include "form_surface.h"
 #include "graphical_button.h"
-#include "runtime/error_report.h"
+#include "pointer_feedback.h"
+#include "random_data.h"
 
 #include <optional>
 #include <QAction>

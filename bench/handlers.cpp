@@ -1,14 +1,14 @@
 // The handlers on the real window, offscreen: how long one event takes from
 // the event table to the controls.
 
+#include "area_perimeter.h"
+#include "beep.h"
 #include "event_table.h"
-#include "exercise/area_perimeter.h"
-#include "exercise/random_data.h"
 #include "form1.h"
+#include "generator.h"
 #include "graphical_button.h"
-#include "logic/generator.h"
-#include "logic/random_exercise.h"
-#include "runtime/beep.h"
+#include "random_data.h"
+#include "random_exercise.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -23,7 +23,7 @@ struct Window
     {
         form.show();
         runtime::setBeepSound([] {}); // measure the handler, not the sound card
-        runtime::setGeneratorClock([] { return std::uint64_t{1'700'000'000}; });
+        logic::setGeneratorClock([] { return std::uint64_t{1'700'000'000}; });
     }
     Form1 form;
     EventTable events{form};
@@ -40,9 +40,9 @@ Window &window()
 std::uint64_t seedGivingBase(bool (*wanted)(int))
 {
     for (std::uint64_t seed = 1;; ++seed) {
-        runtime::seedGenerator(seed);
-        runtime::randomize();
-        if (wanted(wholeFromDraw(runtime::nextRandom(), 1000.0f)))
+        logic::seedGenerator(seed);
+        logic::randomize();
+        if (wanted(wholeFromDraw(logic::nextRandom(), 1000.0f)))
             return seed;
     }
 }
@@ -106,7 +106,7 @@ void randomClick(benchmark::State &state, bool (*wanted)(int))
     Form1 &form = window().form;
     const std::uint64_t seed = seedGivingBase(wanted);
     for (auto _ : state) {
-        runtime::seedGenerator(seed);
+        logic::seedGenerator(seed);
         form.Command2()->click();
     }
     if (!wanted(form.Text1()->text().toInt()))

@@ -1,7 +1,7 @@
 #include "pointer_feedback.h"
 
+#include "colour.h"
 #include "form1.h"
-#include "runtime/colour.h"
 
 #include <QLabel>
 #include <QListWidget>

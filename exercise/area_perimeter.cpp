@@ -1,8 +1,8 @@
 #include "area_perimeter.h"
 
 #include "form1.h"
-#include "logic/numbers.h"
-#include "logic/rectangle.h"
+#include "numbers.h"
+#include "rectangle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@ namespace {
 
 double numberIn(const QString &text, const QLineEdit *box)
 {
-    return runtime::numberFromText(text, box->accessibleName());
+    return logic::numberFromText(text, box->accessibleName());
 }
 
 } // namespace
@@ -24,11 +24,11 @@ void Command1_Click(Form1 &form)
     const QString baseText = form.Text1()->text();
     const double height = numberIn(heightText, form.Text2());
     const double base = numberIn(baseText, form.Text1());
-    form.Text3()->setText(runtime::textFromNumber(rectangleArea(base, height)));
+    form.Text3()->setText(logic::textFromNumber(rectangleArea(base, height)));
 
     // Both boxes are read a second time for the perimeter, as the program
     // always did; the area's reading is not reused on purpose.
     const double baseAgain = numberIn(form.Text1()->text(), form.Text1());
     const double heightAgain = numberIn(form.Text2()->text(), form.Text2());
-    form.Text4()->setText(runtime::textFromNumber(rectanglePerimeter(baseAgain, heightAgain)));
+    form.Text4()->setText(logic::textFromNumber(rectanglePerimeter(baseAgain, heightAgain)));
 }

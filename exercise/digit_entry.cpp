@@ -1,6 +1,6 @@
 #include "digit_entry.h"
 
-#include "runtime/beep.h"
+#include "beep.h"
 
 namespace {
 

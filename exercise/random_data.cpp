@@ -1,8 +1,8 @@
 #include "random_data.h"
 
 #include "form1.h"
-#include "logic/numbers.h"
-#include "logic/random_exercise.h"
+#include "numbers.h"
+#include "random_exercise.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,6 @@ void Command2_Click(Form1 &form)
     form.Text1()->setText(QString());
     form.Text2()->setText(QString());
     const RandomExercise exercise = drawRandomExercise();
-    form.Text1()->setText(runtime::textFromInteger(exercise.base));
-    form.Text2()->setText(runtime::textFromInteger(exercise.height));
+    form.Text1()->setText(logic::textFromInteger(exercise.base));
+    form.Text2()->setText(logic::textFromInteger(exercise.height));
 }

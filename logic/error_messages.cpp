@@ -2,7 +2,7 @@
 
 #include "runtime_error.h"
 
-namespace runtime {
+namespace logic {
 
 namespace {
 
@@ -59,4 +59,4 @@ QString unexpectedErrorMessage(const char *what)
         .arg(QString::fromUtf8(what));
 }
 
-} // namespace runtime
+} // namespace logic

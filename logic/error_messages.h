@@ -4,7 +4,7 @@
 
 class RuntimeError;
 
-namespace runtime {
+namespace logic {
 
 // What the pupil reads when a handler stops on an error: what went wrong,
 // in which box, and what to do about it.
@@ -14,4 +14,4 @@ QString errorMessage(const RuntimeError &error);
 // errors; `what` is the failure's own text, in UTF-8.
 QString unexpectedErrorMessage(const char *what);
 
-} // namespace runtime
+} // namespace logic

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace runtime {
+namespace logic {
 
 namespace {
 
@@ -52,4 +52,4 @@ void seedGenerator(std::uint64_t seed)
     generatorState = seed;
 }
 
-} // namespace runtime
+} // namespace logic

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace runtime {
+namespace logic {
 
 // The random generator behind the random exercises.
 //
@@ -25,4 +25,4 @@ void setGeneratorClock(ClockReading clock);
 // Sets the state the sequence starts from.
 void seedGenerator(std::uint64_t seed);
 
-} // namespace runtime
+} // namespace logic

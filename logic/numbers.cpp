@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <string>
 
-namespace runtime {
+namespace logic {
 
 namespace {
 
@@ -121,4 +121,4 @@ double checked(double result)
     return result;
 }
 
-} // namespace runtime
+} // namespace logic

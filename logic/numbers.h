@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace runtime {
+namespace logic {
 
 // Numbers to text and back, and the checks on calculations that can fail.
 
@@ -43,4 +43,4 @@ QString textFromInteger(std::int16_t value);
 // raises RuntimeError::FloatingPoint when it is not a finite number.
 double checked(double result);
 
-} // namespace runtime
+} // namespace logic

@@ -10,8 +10,8 @@ constexpr float heightScale = 100.0f;
 
 std::int16_t freshWhole(float scale)
 {
-    runtime::randomize();
-    return wholeFromDraw(runtime::nextRandom(), scale);
+    logic::randomize();
+    return wholeFromDraw(logic::nextRandom(), scale);
 }
 
 } // namespace
@@ -19,7 +19,7 @@ std::int16_t freshWhole(float scale)
 std::int16_t wholeFromDraw(float draw, float scale)
 {
     const float product = draw * scale;
-    return runtime::roundToInteger(runtime::checked(product));
+    return logic::roundToInteger(logic::checked(product));
 }
 
 RandomExercise drawRandomExercise()

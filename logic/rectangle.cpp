@@ -1,14 +1,14 @@
 #include "rectangle.h"
 
-#include "logic/numbers.h"
+#include "numbers.h"
 
 double rectangleArea(double base, double height)
 {
-    return runtime::checked(base * height);
+    return logic::checked(base * height);
 }
 
 double rectanglePerimeter(double base, double height)
 {
-    const double doubledBase = runtime::checked(base + base);
-    return runtime::checked(height + height + doubledBase);
+    const double doubledBase = logic::checked(base + base);
+    return logic::checked(height + height + doubledBase);
 }

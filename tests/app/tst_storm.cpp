@@ -6,9 +6,9 @@
 #include "form_fixture.h"
 #include "form_surface.h"
 #include "graphical_button.h"
-#include "logic/numbers.h"
-#include "logic/rectangle.h"
 #include "message_box_watcher.h"
+#include "numbers.h"
+#include "rectangle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -141,12 +141,11 @@ void TestStorm::randomEvents()
         if (form.Text3()->text() != area || form.Text4()->text() != perimeter) {
             QVERIFY2(typedIntoResults || computeMayHaveRun, qPrintable(context));
             if (!typedIntoResults) {
-                const double base = runtime::numberFromText(form.Text1()->text());
-                const double height = runtime::numberFromText(form.Text2()->text());
-                QCOMPARE(form.Text3()->text(),
-                         runtime::textFromNumber(rectangleArea(base, height)));
+                const double base = logic::numberFromText(form.Text1()->text());
+                const double height = logic::numberFromText(form.Text2()->text());
+                QCOMPARE(form.Text3()->text(), logic::textFromNumber(rectangleArea(base, height)));
                 QCOMPARE(form.Text4()->text(),
-                         runtime::textFromNumber(rectanglePerimeter(base, height)));
+                         logic::textFromNumber(rectanglePerimeter(base, height)));
                 ++tally.resultsChecked;
             }
         }

@@ -1,8 +1,8 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
-#include "logic/rectangle.h"
-#include "logic/runtime_error.h"
 #include "message_box_watcher.h"
+#include "rectangle.h"
+#include "runtime_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

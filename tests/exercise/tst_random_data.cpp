@@ -1,8 +1,8 @@
-#include "exercise/random_data.h"
 #include "form_fixture.h"
+#include "frozen_clock.h"
+#include "generator.h"
 #include "graphical_button.h"
-#include "logic/generator.h"
-#include "tests/logic/frozen_clock.h"
+#include "random_data.h"
 
 #include <array>
 #include <QLabel>

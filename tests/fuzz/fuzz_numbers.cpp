@@ -6,7 +6,7 @@
 // double the writer prints reads back to the same value within fifteen
 // significant digits (exactly for whole numbers below 2^53).
 
-#include "logic/numbers.h"
+#include "numbers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -47,12 +47,12 @@ bool slowWholeNumber(const QString &text, double &value)
 
 void checkReader(const QString &text)
 {
-    const runtime::ParsedNumber parsed = runtime::readNumber(text);
-    if (parsed.reading == runtime::NumberReading::Number && !std::isfinite(parsed.value))
+    const logic::ParsedNumber parsed = logic::readNumber(text);
+    if (parsed.reading == logic::NumberReading::Number && !std::isfinite(parsed.value))
         fail("reader gave a non-finite number", text);
     double expected = 0.0;
     if (slowWholeNumber(text, expected)) {
-        if (parsed.reading != runtime::NumberReading::Number || parsed.value != expected)
+        if (parsed.reading != logic::NumberReading::Number || parsed.value != expected)
             fail("reader disagrees with the exact reference", text);
     }
 }
@@ -74,13 +74,13 @@ void checkWriter(double value)
 {
     if (!std::isfinite(value))
         return;
-    const QString text = runtime::textFromNumber(value);
+    const QString text = logic::textFromNumber(value);
     long double back = 0.0;
     if (text.contains(u'E')) {
         back = readBackExponent(text);
     } else {
-        const runtime::ParsedNumber parsed = runtime::readNumber(text);
-        if (parsed.reading != runtime::NumberReading::Number)
+        const logic::ParsedNumber parsed = logic::readNumber(text);
+        if (parsed.reading != logic::NumberReading::Number)
             fail("printed text does not read back", text);
         back = parsed.value;
     }

@@ -1,5 +1,5 @@
-#include "logic/error_messages.h"
-#include "logic/runtime_error.h"
+#include "error_messages.h"
+#include "runtime_error.h"
 
 #include <QTest>
 
@@ -42,8 +42,7 @@ void TestErrorReport::messages()
     QFETCH(QString, text);
     QFETCH(QStringList, mustSay);
 
-    const QString message =
-        runtime::errorMessage(RuntimeError(RuntimeError::Kind(kind), box, text));
+    const QString message = logic::errorMessage(RuntimeError(RuntimeError::Kind(kind), box, text));
     for (const QString &words : mustSay)
         QVERIFY2(message.contains(words), qPrintable(message));
     QVERIFY(message.size() < 300);

@@ -1,4 +1,4 @@
-#include "logic/generator.h"
+#include "generator.h"
 
 #include <QTest>
 #include <set>
@@ -18,13 +18,13 @@ private slots:
 
 void TestGenerator::init()
 {
-    runtime::seedGenerator(12345);
-    runtime::setGeneratorClock([] { return std::uint64_t{42}; });
+    logic::seedGenerator(12345);
+    logic::setGeneratorClock([] { return std::uint64_t{42}; });
 }
 
 void TestGenerator::cleanup()
 {
-    runtime::setGeneratorClock({});
+    logic::setGeneratorClock({});
 }
 
 void TestGenerator::drawsLieInTheUnitInterval()
@@ -32,7 +32,7 @@ void TestGenerator::drawsLieInTheUnitInterval()
     float lowest = 1.0f;
     float highest = 0.0f;
     for (int i = 0; i < 100000; ++i) {
-        const float r = runtime::nextRandom();
+        const float r = logic::nextRandom();
         QVERIFY(r >= 0.0f && r < 1.0f);
         lowest = std::min(lowest, r);
         highest = std::max(highest, r);
@@ -47,16 +47,16 @@ void TestGenerator::reseedsOnAFrozenClockStillMoveOn()
 {
     std::set<float> draws;
     for (int i = 0; i < 1000; ++i) {
-        runtime::randomize();
-        draws.insert(runtime::nextRandom());
+        logic::randomize();
+        draws.insert(logic::nextRandom());
     }
     QVERIFY2(draws.size() > 990, qPrintable(QString::number(draws.size())));
 
     std::set<float> withoutDrawsBetween;
     for (int i = 0; i < 100; ++i) {
-        runtime::randomize();
-        runtime::randomize();
-        withoutDrawsBetween.insert(runtime::nextRandom());
+        logic::randomize();
+        logic::randomize();
+        withoutDrawsBetween.insert(logic::nextRandom());
     }
     QVERIFY(withoutDrawsBetween.size() > 95);
 }
@@ -65,24 +65,24 @@ void TestGenerator::sameSeedAndClockGiveTheSameSequence()
 {
     std::vector<float> first;
     for (int i = 0; i < 10; ++i) {
-        runtime::randomize();
-        first.push_back(runtime::nextRandom());
+        logic::randomize();
+        first.push_back(logic::nextRandom());
     }
     init();
     for (int i = 0; i < 10; ++i) {
-        runtime::randomize();
-        QCOMPARE(runtime::nextRandom(), first[std::size_t(i)]);
+        logic::randomize();
+        QCOMPARE(logic::nextRandom(), first[std::size_t(i)]);
     }
 }
 
 void TestGenerator::theClockChangesTheSequence()
 {
-    runtime::randomize();
-    const float atFortyTwo = runtime::nextRandom();
-    runtime::seedGenerator(12345);
-    runtime::setGeneratorClock([] { return std::uint64_t{43}; });
-    runtime::randomize();
-    QVERIFY(runtime::nextRandom() != atFortyTwo);
+    logic::randomize();
+    const float atFortyTwo = logic::nextRandom();
+    logic::seedGenerator(12345);
+    logic::setGeneratorClock([] { return std::uint64_t{43}; });
+    logic::randomize();
+    QVERIFY(logic::nextRandom() != atFortyTwo);
 }
 
 QTEST_GUILESS_MAIN(TestGenerator)

@@ -1,11 +1,11 @@
-#include "logic/numbers.h"
-#include "logic/runtime_error.h"
+#include "numbers.h"
+#include "runtime_error.h"
 
 #include <cmath>
 #include <limits>
 #include <QTest>
 
-Q_DECLARE_METATYPE(runtime::NumberReading)
+Q_DECLARE_METATYPE(logic::NumberReading)
 
 class TestNumbers : public QObject
 {
@@ -30,11 +30,11 @@ private slots:
 void TestNumbers::readsNumbers_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<runtime::NumberReading>("reading");
+    QTest::addColumn<logic::NumberReading>("reading");
     QTest::addColumn<double>("value");
 
-    const auto number = runtime::NumberReading::Number;
-    const auto none = runtime::NumberReading::NotANumber;
+    const auto number = logic::NumberReading::Number;
+    const auto none = logic::NumberReading::NotANumber;
     QTest::newRow("whole") << "25" << number << 25.0;
     QTest::newRow("zero") << "0" << number << 0.0;
     QTest::newRow("leading zeros") << "007" << number << 7.0;
@@ -67,20 +67,20 @@ void TestNumbers::readsNumbers_data()
     QTest::newRow("emoji") << QString::fromUtf8("\U0001F600") << none << 0.0;
 
     QTest::newRow("beyond double range")
-        << QString("1" + QString(400, '0')) << runtime::NumberReading::Overflow << 0.0;
+        << QString("1" + QString(400, '0')) << logic::NumberReading::Overflow << 0.0;
     QTest::newRow("10000 digits") << QString("9" + QString(9999, '9'))
-                                  << runtime::NumberReading::Overflow << 0.0;
+                                  << logic::NumberReading::Overflow << 0.0;
 }
 
 void TestNumbers::readsNumbers()
 {
     QFETCH(QString, text);
-    QFETCH(runtime::NumberReading, reading);
+    QFETCH(logic::NumberReading, reading);
     QFETCH(double, value);
 
-    const runtime::ParsedNumber parsed = runtime::readNumber(text);
+    const logic::ParsedNumber parsed = logic::readNumber(text);
     QCOMPARE(parsed.reading, reading);
-    if (reading == runtime::NumberReading::Number)
+    if (reading == logic::NumberReading::Number)
         QCOMPARE(parsed.value, value);
 }
 
@@ -98,7 +98,7 @@ void TestNumbers::numberFromTextRaisesNamingTheBox()
     QFETCH(QString, text);
     QFETCH(int, kind);
     try {
-        runtime::numberFromText(text, QStringLiteral("Base del rettangolo"));
+        logic::numberFromText(text, QStringLiteral("Base del rettangolo"));
         QFAIL("no error raised");
     } catch (const RuntimeError &error) {
         QCOMPARE(int(error.kind()), kind);
@@ -132,7 +132,7 @@ void TestNumbers::writesNumbers()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(runtime::textFromNumber(value), text);
+    QCOMPARE(logic::textFromNumber(value), text);
 }
 
 // What is written can be read again: exactly for whole numbers, to fifteen
@@ -141,10 +141,10 @@ void TestNumbers::writtenNumbersReadBack()
 {
     for (const double value :
          {0.0, 1.0, 375.0, 9007199254740991.0, 12.5, 0.1, 123456.789, 2.5e-3}) {
-        const runtime::ParsedNumber parsed = runtime::readNumber(runtime::textFromNumber(value));
-        QCOMPARE(parsed.reading, runtime::NumberReading::Number);
+        const logic::ParsedNumber parsed = logic::readNumber(logic::textFromNumber(value));
+        QCOMPARE(parsed.reading, logic::NumberReading::Number);
         QVERIFY2(std::fabs(parsed.value - value) <= std::fabs(value) * 1e-14,
-                 qPrintable(runtime::textFromNumber(value)));
+                 qPrintable(logic::textFromNumber(value)));
     }
 }
 
@@ -167,7 +167,7 @@ void TestNumbers::roundsToInteger()
 {
     QFETCH(double, value);
     QFETCH(int, integer);
-    QCOMPARE(int(runtime::roundToInteger(value)), integer);
+    QCOMPARE(int(logic::roundToInteger(value)), integer);
 }
 
 void TestNumbers::roundingOverflows_data()
@@ -183,7 +183,7 @@ void TestNumbers::roundingOverflows()
 {
     QFETCH(double, value);
     try {
-        runtime::roundToInteger(value);
+        logic::roundToInteger(value);
         QFAIL("no overflow raised");
     } catch (const RuntimeError &error) {
         QCOMPARE(error.kind(), RuntimeError::Kind::Overflow);
@@ -192,18 +192,18 @@ void TestNumbers::roundingOverflows()
 
 void TestNumbers::writesIntegers()
 {
-    QCOMPARE(runtime::textFromInteger(0), QStringLiteral("0"));
-    QCOMPARE(runtime::textFromInteger(1000), QStringLiteral("1000"));
-    QCOMPARE(runtime::textFromInteger(-32768), QStringLiteral("-32768"));
+    QCOMPARE(logic::textFromInteger(0), QStringLiteral("0"));
+    QCOMPARE(logic::textFromInteger(1000), QStringLiteral("1000"));
+    QCOMPARE(logic::textFromInteger(-32768), QStringLiteral("-32768"));
 }
 
 void TestNumbers::checksResults()
 {
-    QCOMPARE(runtime::checked(1e308), 1e308);
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, runtime::checked(1e308 * 10));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, runtime::checked(-1e308 * 10));
+    QCOMPARE(logic::checked(1e308), 1e308);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, logic::checked(1e308 * 10));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, logic::checked(-1e308 * 10));
     QVERIFY_THROWS_EXCEPTION(RuntimeError,
-                             runtime::checked(std::numeric_limits<double>::quiet_NaN()));
+                             logic::checked(std::numeric_limits<double>::quiet_NaN()));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

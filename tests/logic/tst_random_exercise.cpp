@@ -1,9 +1,9 @@
 // The random exercise's drawing rule on its own, with a frozen clock: many
 // thousands of exercises without a window.
 
-#include "logic/generator.h"
-#include "logic/random_exercise.h"
-#include "tests/logic/frozen_clock.h"
+#include "frozen_clock.h"
+#include "generator.h"
+#include "random_exercise.h"
 
 #include <array>
 #include <cmath>

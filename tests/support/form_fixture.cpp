@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include "runtime/beep.h"
+#include "beep.h"
 
 #include <QTest>
 #include <QWindow>

@@ -9,7 +9,7 @@ import { PNG } from "pngjs";
 import { startServer } from "../../packaging/web/serve.mjs";
 
 export const pageFolder = process.env.RETTANGOLO_PAGE;
-const formLayout = new URL("../../app/layout/form1.ui", import.meta.url);
+const formLayout = new URL("../../form/layout/form1.ui", import.meta.url);
 
 // Chromium as this machine can run it: software WebGL, no sandbox as root,
 // and none of its own connections to the outside.

@@ -1,9 +1,9 @@
+#include "colour.h"
 #include "form_fixture.h"
 #include "form_surface.h"
 #include "graphical_button.h"
 #include "picture.h"
 #include "project_record.h"
-#include "runtime/colour.h"
 
 #include <optional>
 #include <QAccessible>

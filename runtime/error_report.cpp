@@ -1,8 +1,8 @@
 #include "error_report.h"
 
-#include "logic/error_messages.h"
-#include "logic/runtime_error.h"
+#include "error_messages.h"
 #include "message_box.h"
+#include "runtime_error.h"
 
 #include <exception>
 
@@ -10,12 +10,12 @@ namespace runtime {
 
 void reportError(QWidget *owner, const RuntimeError &error)
 {
-    openMessageBox(owner, errorMessage(error), QMessageBox::Warning);
+    openMessageBox(owner, logic::errorMessage(error), QMessageBox::Warning);
 }
 
 void reportUnexpectedError(QWidget *owner, const char *what)
 {
-    openMessageBox(owner, unexpectedErrorMessage(what), QMessageBox::Warning);
+    openMessageBox(owner, logic::unexpectedErrorMessage(what), QMessageBox::Warning);
 }
 
 void reportCurrentException(QWidget *owner) noexcept

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/generator.h"
+#include "generator.h"
 
 #include <cstdint>
 
@@ -11,13 +11,13 @@ struct FrozenClock
 {
     explicit FrozenClock(std::uint64_t seed)
     {
-        runtime::seedGenerator(seed);
-        runtime::setGeneratorClock([this] {
+        logic::seedGenerator(seed);
+        logic::setGeneratorClock([this] {
             ++readings;
             return std::uint64_t{1'700'000'000};
         });
     }
-    ~FrozenClock() { runtime::setGeneratorClock({}); }
+    ~FrozenClock() { logic::setGeneratorClock({}); }
     FrozenClock(const FrozenClock &) = delete;
     FrozenClock &operator=(const FrozenClock &) = delete;
     int readings = 0;

@@ -1,7 +1,7 @@
 #include "form1.h"
 
+#include "message_box.h"
 #include "program_settings.h"
-#include "runtime/message_box.h"
 #include "ui_form1.h"
 
 #include <cstring>

@@ -2,10 +2,10 @@
 // on either side of a box, and a handler whose window goes away while it
 // waits.
 
-#include "logic/error_messages.h"
-#include "logic/runtime_error.h"
+#include "error_messages.h"
+#include "message_box.h"
 #include "message_box_watcher.h"
-#include "runtime/message_box.h"
+#include "runtime_error.h"
 
 #include <memory>
 #include <QApplication>
@@ -70,7 +70,7 @@ private slots:
 
 void TestMessageBox::stepsAndErrors_data()
 {
-    const QString typeMismatch = runtime::errorMessage(RuntimeError(
+    const QString typeMismatch = logic::errorMessage(RuntimeError(
         RuntimeError::Kind::TypeMismatch, QStringLiteral("Base"), QStringLiteral("12a")));
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QStringList>("log");
@@ -87,7 +87,7 @@ void TestMessageBox::stepsAndErrors_data()
         << QStringList{"uno", "due", typeMismatch};
     QTest::newRow("not the program's own error")
         << Failure::Unexpected << QStringList{"start", "after uno"}
-        << QStringList{"uno", runtime::unexpectedErrorMessage("guasto")};
+        << QStringList{"uno", logic::unexpectedErrorMessage("guasto")};
 }
 
 void TestMessageBox::stepsAndErrors()
