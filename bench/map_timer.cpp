@@ -6,6 +6,9 @@
 // the program. Without a window manager, top-level windows are children of
 // the root window, so SubstructureNotify on the root sees them being mapped.
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,8 +18,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -72,9 +73,9 @@ int main(int argc, char *argv[])
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && hasTitle(display, event.xmap.window, argv[1]))
-            milliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            milliseconds = std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - start)
+                               .count();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const long rss = residentKiB(child);
