@@ -4,6 +4,7 @@
 # Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 scripts/setup.sh dpkg-dev desktop-file-utils appstream
 build=build/package
@@ -24,8 +25,10 @@ done
 
 packaging/linux/check_run_path.py --none "$staging"/usr/bin/rettangolo
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq "$deb" >/dev/null
 shot="$staging/installed.png"
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/screenshot.sh /usr/bin/rettangolo "$shot"
+on_virtual_display scripts/screenshot.sh /usr/bin/rettangolo "$shot"
 test -s "$shot"
 echo "The installed rettangolo opened its window."
+
+tests/identity/check_quoted_identity.sh package

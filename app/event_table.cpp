@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form_surface.h"
 #include "graphical_button.h"
+#include "message_box.h"
 #include "pointer_feedback.h"
 #include "random_data.h"
 
@@ -76,22 +77,41 @@ std::int16_t buttonState(Qt::MouseButtons buttons)
 
 } // namespace
 
-EventTable::EventTable(Form1 &form) : QObject(&form), m_form(form)
+EventTable::Handlers EventTable::programHandlers()
 {
-    connect(form.Command1(), &QAbstractButton::clicked, this, [this] { click(Command1_Click); });
-    connect(form.Command2(), &QAbstractButton::clicked, this, [this] { click(Command2_Click); });
-    connect(form.copy(), &QAction::triggered, this, [this] { click(copy_Click); });
+    return {
+        .Command1_Click = ::Command1_Click,
+        .Command2_Click = ::Command2_Click,
+        .copy_Click = ::copy_Click,
+        .text1_KeyPress = ::text1_KeyPress,
+        .text2_KeyPress = ::text2_KeyPress,
+        .Form_MouseMove = ::Form_MouseMove,
+        .Form_MouseUp = ::Form_MouseUp,
+        .Label3_MouseMOve = ::Label3_MouseMOve,
+        .Label4_MouseUp = ::Label4_MouseUp,
+        .List1_MouseDown = ::List1_MouseDown,
+    };
+}
+
+EventTable::EventTable(Form1 &form, const Handlers &handlers) : QObject(&form), m_form(form)
+{
+    connect(form.Command1(), &QAbstractButton::clicked, this,
+            [this, handler = handlers.Command1_Click] { click(handler); });
+    connect(form.Command2(), &QAbstractButton::clicked, this,
+            [this, handler = handlers.Command2_Click] { click(handler); });
+    connect(form.copy(), &QAction::triggered, this,
+            [this, handler = handlers.copy_Click] { click(handler); });
 
     m_keyPresses = {
-        {form.Text1(), text1_KeyPress},
-        {form.Text2(), text2_KeyPress},
+        {form.Text1(), handlers.text1_KeyPress},
+        {form.Text2(), handlers.text2_KeyPress},
     };
     m_mouse = {
-        {form.surface(), MouseEvent::Move, Form_MouseMove},
-        {form.surface(), MouseEvent::Up, Form_MouseUp},
-        {form.Label3(), MouseEvent::Move, Label3_MouseMOve},
-        {form.Label4(), MouseEvent::Up, Label4_MouseUp},
-        {form.List1()->viewport(), MouseEvent::Down, List1_MouseDown},
+        {form.surface(), MouseEvent::Move, handlers.Form_MouseMove},
+        {form.surface(), MouseEvent::Up, handlers.Form_MouseUp},
+        {form.Label3(), MouseEvent::Move, handlers.Label3_MouseMOve},
+        {form.Label4(), MouseEvent::Up, handlers.Label4_MouseUp},
+        {form.List1()->viewport(), MouseEvent::Down, handlers.List1_MouseDown},
     };
 
     for (const KeyPressRoute &route : m_keyPresses)

@@ -6,6 +6,9 @@
 #include <vector>
 
 class Form1;
+namespace runtime {
+class Steps;
+}
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -18,7 +21,30 @@ class EventTable : public QObject
     Q_OBJECT
 
 public:
-    explicit EventTable(Form1 &form);
+    using ClickHandler = void (*)(Form1 &);
+    using StepsHandler = runtime::Steps (*)(Form1 &);
+    using KeyPressHandler = void (*)(Form1 &, std::int16_t &KeyAscii);
+    using MouseHandler = void (*)(Form1 &, std::int16_t Button, std::int16_t Shift, float X,
+                                  float Y);
+
+    // The table: one handler per row, by the names the program gives them.
+    struct Handlers
+    {
+        ClickHandler Command1_Click;
+        ClickHandler Command2_Click;
+        StepsHandler copy_Click;
+        KeyPressHandler text1_KeyPress;
+        KeyPressHandler text2_KeyPress;
+        MouseHandler Form_MouseMove;
+        MouseHandler Form_MouseUp;
+        MouseHandler Label3_MouseMOve;
+        MouseHandler Label4_MouseUp;
+        MouseHandler List1_MouseDown;
+    };
+    // The program's own handlers.
+    static Handlers programHandlers();
+
+    explicit EventTable(Form1 &form, const Handlers &handlers = programHandlers());
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,10 +56,6 @@ private:
         Up,
         Move,
     };
-    using KeyPressHandler = void (*)(Form1 &, std::int16_t &KeyAscii);
-    using MouseHandler = void (*)(Form1 &, std::int16_t Button, std::int16_t Shift, float X,
-                                  float Y);
-
     struct KeyPressRoute
     {
         QObject *source;

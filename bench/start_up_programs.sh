@@ -5,7 +5,9 @@
 # and lists the programs compared, each as "name window-title path".
 
 if [ -z "${RETTANGOLO_BENCH_XVFB:-}" ]; then
-    RETTANGOLO_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+    source scripts/lib.sh
+    RETTANGOLO_BENCH_XVFB=1 on_virtual_display "$0" "$@"
+    exit
 fi
 
 build=build/bench

@@ -4,24 +4,15 @@
 # Wine hands a program none of the QT_ variables of its environment (it
 # passes WINEQT_FOO on as QT_FOO), so each is handed on that way.
 set -euo pipefail
+# shellcheck source=../scripts/lib.sh
+source "$(dirname "$0")/../scripts/lib.sh"
 
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+wine_environment
 while IFS='=' read -r name _; do
     export "WINE$name=${!name}"
 done < <(env | grep -E '^QT_[A-Z0-9_]*=' || true)
 
-wine=
-for candidate in /usr/lib/wine/wine64 wine64 wine; do
-    if command -v "$candidate" >/dev/null; then
-        wine=$candidate
-        break
-    fi
-done
-if [ -z "$wine" ]; then
-    echo "run-under-wine.sh: wine is not installed" >&2
-    exit 127
-fi
+wine=$(wine_program)
 
 # A new prefix gets wine's Tahoma, the font of Windows' own dialogs and
 # menus, which Debian keeps outside the prefix.

@@ -5,9 +5,7 @@
 # The cross-built Qts (Windows, WebAssembly) are made from it, so that they
 # and the host tools they use agree.
 set -euo pipefail
-
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+source "$(dirname "$0")/lib.sh"
 
 # Debian's source packages: a deb-src entry beside each deb entry, unless one
 # is there already.
@@ -15,12 +13,12 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
     echo "Adding source entries to apt's sources." >&2
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            $sudo tee /etc/apt/sources.list.d/rettangolo-deb-src.sources >/dev/null
+            as_root tee /etc/apt/sources.list.d/rettangolo-deb-src.sources >/dev/null
     else
         grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            $sudo tee /etc/apt/sources.list.d/rettangolo-deb-src.list >/dev/null
+            as_root tee /etc/apt/sources.list.d/rettangolo-deb-src.list >/dev/null
     fi
-    $sudo apt-get update -qq
+    as_root apt-get update -qq
 fi
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 source_version=$(apt-cache showsrc qt6-base | awk -v v="$host_version" \

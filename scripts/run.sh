@@ -4,6 +4,7 @@
 # where it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 scripts/setup.sh
 cmake --preset release >/dev/null
@@ -17,5 +18,5 @@ fi
 echo "No display found: starting Rettangolo on a virtual X server to take a screenshot."
 mkdir -p screenshots
 shot="$PWD/screenshots/rettangolo.png"
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/screenshot.sh "$program" "$shot"
+on_virtual_display scripts/screenshot.sh "$program" "$shot"
 echo "Screenshot of the window: $shot"

@@ -2,6 +2,7 @@
 # Installs, on Debian 12, whatever Rettangolo needs to build, run and test
 # that is not there yet. Asks for nothing when everything is installed.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 packages=(
     cmake ninja-build g++ pkg-config
@@ -21,10 +22,6 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
-fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root apt-get update -qq
+DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"

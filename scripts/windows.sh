@@ -10,6 +10,7 @@
 #                                        administrator rights needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpkg-dev xclip procps
 RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
@@ -23,19 +24,8 @@ tree=$out/tree
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-
-# Wine's own helper processes outlive the first program started in a new
-# session and would hold ctest's pipe open; a server started beforehand
-# keeps them. (The test of the window on Qt's windows platform runs in a
-# prefix of its own, on its own X server.)
-export WINEPREFIX=${WINEPREFIX:-$PWD/$out/wine}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p
-cmake/run-under-wine.sh cmd /c exit >/dev/null 2>&1
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+# The tests start and stop the wine server they run in (see tests/).
 ctest --preset windows
-/usr/lib/wine/wineserver -k
 
 # The packages carry the program stripped; build/windows/rettangolo.exe is
 # the very file they carry.
@@ -45,6 +35,7 @@ unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
 
 packaging/windows/check_packages.sh "$out"
 tests/e2e/windows_window.sh "$out/rettangolo.exe" "$out/rettangolo-window.png"
+tests/identity/check_quoted_identity.sh windows
 
 echo
 ls -l "$out"/rettangolo.exe "$out"/Rettangolo-*

@@ -102,6 +102,7 @@ def main():
     source.add_argument("--windres", help="the resource compiler for --rc")
     parser.add_argument("--rc", help="the build's rettangolo.rc, with --windres")
     parser.add_argument("--version", required=True, help="the project's version, e.g. 1.00")
+    parser.add_argument("--company", help="the CompanyName the record must carry")
     arguments = parser.parse_args()
     if arguments.windres and not arguments.rc:
         parser.error("--windres needs --rc")
@@ -132,6 +133,10 @@ def main():
             if not re.search(re.escape(utf16(key)) + b"(?:\x00\x00)+" + re.escape(utf16(version))
                              + b"\x00\x00", body):
                 failures.append(f"{key} is not {version}")
+        if arguments.company is not None and not re.search(
+                re.escape(utf16("CompanyName")) + b"(?:\x00\x00)+"
+                + re.escape(utf16(arguments.company)) + b"\x00\x00", body):
+            failures.append(f"CompanyName is not {arguments.company}")
         translation = body.find(utf16("Translation"))
         if translation < 0 or struct.pack("<HH", 0x0410, 1200) not in body[translation:]:
             failures.append("Translation is not 0x0410, 1200")

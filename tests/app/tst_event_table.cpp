@@ -1,99 +1,280 @@
-#include "form_fixture.h"
-#include "graphical_button.h"
-#include "message_box_watcher.h"
+// The event table with handlers of the test's own: which event reaches which
+// handler, what the boxes receive from a key handler, and what happens to a
+// handler's failures.
 
+#include "error_messages.h"
+#include "form_fixture.h"
+#include "form_surface.h"
+#include "graphical_button.h"
+#include "message_box.h"
+#include "message_box_watcher.h"
+#include "runtime_error.h"
+
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// What the test's handlers were called for, in order.
+QStringList calls;
+
+enum class Failure
+{
+    None,
+    ProgramError,
+    StandardException,
+    SomethingElse,
+};
+Failure failure = Failure::None;
+
+void fail()
+{
+    switch (failure) {
+    case Failure::None:
+        return;
+    case Failure::ProgramError:
+        throw RuntimeError(RuntimeError::Kind::Overflow, QStringLiteral("Base"));
+    case Failure::StandardException:
+        throw std::runtime_error("guasto");
+    case Failure::SomethingElse:
+        throw 42;
+    }
+}
+
+template <const char *name> void clicked(Form1 &)
+{
+    calls << QLatin1String(name);
+    fail();
+}
+
+template <const char *name> runtime::Steps steps(Form1 &form)
+{
+    calls << QLatin1String(name);
+    fail();
+    co_await runtime::messageBox(&form, QLatin1String(name));
+    calls << QLatin1String(name) + QLatin1String(" after its box");
+}
+
+// Upper-cases letters, drops "x", lets everything else through.
+template <const char *name> void keyPressed(Form1 &, std::int16_t &KeyAscii)
+{
+    calls << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(KeyAscii);
+    if (KeyAscii == 'x')
+        KeyAscii = 0;
+    else if (KeyAscii >= 'a' && KeyAscii <= 'z')
+        KeyAscii = static_cast<std::int16_t>(KeyAscii - 'a' + 'A');
+}
+
+template <const char *name> void moused(Form1 &, std::int16_t, std::int16_t, float, float)
+{
+    calls << QLatin1String(name);
+}
+
+constexpr char command1[] = "Command1_Click", command2[] = "Command2_Click", copy[] = "copy_Click",
+               text1[] = "text1_KeyPress", text2[] = "text2_KeyPress",
+               formMove[] = "Form_MouseMove", formUp[] = "Form_MouseUp",
+               label3Move[] = "Label3_MouseMOve", label4Up[] = "Label4_MouseUp",
+               list1Down[] = "List1_MouseDown";
+
+const EventTable::Handlers recording = {
+    .Command1_Click = clicked<command1>,
+    .Command2_Click = clicked<command2>,
+    .copy_Click = steps<copy>,
+    .text1_KeyPress = keyPressed<text1>,
+    .text2_KeyPress = keyPressed<text2>,
+    .Form_MouseMove = moused<formMove>,
+    .Form_MouseUp = moused<formUp>,
+    .Label3_MouseMOve = moused<label3Move>,
+    .Label4_MouseUp = moused<label4Up>,
+    .List1_MouseDown = moused<list1Down>,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
 
 class TestEventTable : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void buttonsByKeyboard_data();
-    void buttonsByKeyboard();
-    void buttonsByPointer();
-    void eventsWithoutHandlerChangeNothing();
-    void programGoesOnAfterAnError();
+    void init();
+    void clicks_data();
+    void clicks();
+    void pointer_data();
+    void pointer();
+    void keyAsciiIsWhatTheBoxReceives_data();
+    void keyAsciiIsWhatTheBoxReceives();
+    void failuresAreReported_data();
+    void failuresAreReported();
 };
 
-void TestEventTable::buttonsByKeyboard_data()
+void TestEventTable::init()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("space") << int(Qt::Key_Space);
-    QTest::newRow("return") << int(Qt::Key_Return);
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    calls.clear();
+    failure = Failure::None;
 }
 
-void TestEventTable::buttonsByKeyboard()
+// A click by the pointer, by the keyboard on the focused button, or on the
+// menu item reaches its handler once; a right click is no click.
+void TestEventTable::clicks_data()
 {
-    QFETCH(int, key);
-    FormFixture fixture;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Command1, left button") << "left Command1" << QStringList{command1};
+    QTest::newRow("Command2, left button") << "left Command2" << QStringList{command2};
+    QTest::newRow("Command1, right button") << "right Command1" << QStringList{};
+    QTest::newRow("Command1, space") << "space" << QStringList{command1};
+    QTest::newRow("Command1, return") << "return" << QStringList{command1};
+    QTest::newRow("Command1, keypad enter") << "enter" << QStringList{command1};
+    QTest::newRow("the menu item, Alt and its letter")
+        << "menu" << QStringList{copy, QStringLiteral("copy_Click after its box")};
+}
+
+void TestEventTable::clicks()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, expected);
+    FormFixture fixture(recording);
     Form1 &form = fixture.form;
+    MessageBoxWatcher watcher;
     QCOMPARE(QApplication::focusWidget(), form.Command1());
-    QTest::keyClick(fixture.window(), Qt::Key(key));
-    QTRY_COMPARE(form.Text3()->text(), QStringLiteral("375"));
-    QCOMPARE(form.Text4()->text(), QStringLiteral("80"));
-
-    form.Command2()->setFocus();
-    QTest::keyClick(fixture.window(), Qt::Key(key));
-    QTRY_VERIFY(form.Text1()->text() != QStringLiteral("25") ||
-                form.Text2()->text() != QStringLiteral("15"));
+    if (how == "left Command1")
+        QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
+    else if (how == "left Command2")
+        QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command2()));
+    else if (how == "right Command1")
+        QTest::mouseClick(fixture.window(), Qt::RightButton, {}, fixture.at(form.Command1()));
+    else if (how == "space")
+        QTest::keyClick(fixture.window(), Qt::Key_Space);
+    else if (how == "return")
+        QTest::keyClick(fixture.window(), Qt::Key_Return);
+    else if (how == "enter")
+        QTest::keyClick(fixture.window(), Qt::Key_Enter);
+    else
+        QTest::keyClick(fixture.window(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
+    QTRY_COMPARE(calls, expected);
 }
 
-void TestEventTable::buttonsByPointer()
+// The form's own surface, Label3, Label4 and List1 have handlers; the other
+// controls keep the pointer to themselves.
+void TestEventTable::pointer_data()
 {
-    FormFixture fixture;
-    Form1 &form = fixture.form;
-    form.Text1()->setText("12");
-    form.Text2()->setText("7");
-    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
-    QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
-    QCOMPARE(form.Text4()->text(), QStringLiteral("38"));
-    // A right click is no click.
-    form.Text1()->setText("2");
-    QTest::mouseClick(fixture.window(), Qt::RightButton, {}, fixture.at(form.Command1()));
-    QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("expected"); // for a move, then a click
+    QTest::newRow("the surface") << "surface" << QStringList{formMove, formUp};
+    QTest::newRow("Label3") << "Label3" << QStringList{label3Move};
+    QTest::newRow("List1") << "List1" << QStringList{list1Down};
+    QTest::newRow("Label1") << "Label1" << QStringList{};
+    QTest::newRow("Text1") << "Text1" << QStringList{};
 }
 
-void TestEventTable::eventsWithoutHandlerChangeNothing()
+void TestEventTable::pointer()
 {
-    FormFixture fixture;
+    QFETCH(QString, control);
+    QFETCH(QStringList, expected);
+    FormFixture fixture(recording);
     Form1 &form = fixture.form;
-    BeepCounter beeps;
+    const QHash<QString, QPoint> places = {
+        {"surface", fixture.at(form.surface(), {30, 150})},
+        {"Label3", fixture.at(form.Label3())},
+        {"List1", fixture.at(form.List1())},
+        {"Label1", fixture.at(form.Label1(), {5, 80})},
+        {"Text1", fixture.at(form.Text1())},
+    };
+    QTest::mouseMove(fixture.window(), places[control]);
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, places[control]);
+    calls.removeDuplicates(); // a move may arrive more than once
+    QCOMPARE(calls, expected);
+
+    calls.clear();
+    form.Label4()->show();
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Label4()));
+    QCOMPARE(calls, QStringList{label4Up});
+}
+
+// Each typed character goes through the box's handler; what the handler
+// leaves in KeyAscii is what the box receives, nothing when it leaves 0.
+// The results boxes have no handler.
+void TestEventTable::keyAsciiIsWhatTheBoxReceives_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Text1") << "Text1"
+                           << "ax1"
+                           << "A1"
+                           << QStringList{"text1_KeyPress 97", "text1_KeyPress 120",
+                                          "text1_KeyPress 49"};
+    QTest::newRow("Text2") << "Text2"
+                           << "b"
+                           << "B" << QStringList{"text2_KeyPress 98"};
+    QTest::newRow("Text3") << "Text3"
+                           << "ax"
+                           << "ax" << QStringList{};
+}
+
+void TestEventTable::keyAsciiIsWhatTheBoxReceives()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, received);
+    QFETCH(QStringList, expected);
+    FormFixture fixture(recording);
+    auto *edit = fixture.form.findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), received);
+    QCOMPARE(calls, expected);
+}
+
+// A handler's failure, before or after a box it waits for, is reported in
+// Italian in a warning box; the program goes on and routes the next event.
+void TestEventTable::failuresAreReported_data()
+{
+    QTest::addColumn<Failure>("kind");
+    QTest::addColumn<bool>("waitsForBoxes");
+    QTest::addColumn<QString>("message");
+    const QString overflow =
+        logic::errorMessage(RuntimeError(RuntimeError::Kind::Overflow, QStringLiteral("Base")));
+    QTest::newRow("the program's own error") << Failure::ProgramError << false << overflow;
+    QTest::newRow("a standard exception")
+        << Failure::StandardException << false << logic::unexpectedErrorMessage("guasto");
+    QTest::newRow("anything else thrown")
+        << Failure::SomethingElse << false << logic::unexpectedErrorMessage("?");
+    QTest::newRow("in a handler that waits for boxes")
+        << Failure::StandardException << true << logic::unexpectedErrorMessage("guasto");
+}
+
+void TestEventTable::failuresAreReported()
+{
+    QFETCH(Failure, kind);
+    QFETCH(bool, waitsForBoxes);
+    QFETCH(QString, message);
+    FormFixture fixture(recording);
     MessageBoxWatcher watcher;
-    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Label1(), {5, 80}));
-    QTest::mouseDClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Text1()));
-    QTest::keyClicks(form.Text3(), "x");
-    QCOMPARE(form.Text1()->text(), QStringLiteral("25"));
-    QCOMPARE(form.Text3()->text(), QStringLiteral("Areax"));
-    QCOMPARE(form.Text4()->text(), QStringLiteral("Perimetro"));
-    QVERIFY(form.Label4()->isHidden());
-    QCOMPARE(beeps.count(), 0);
-    QCOMPARE(watcher.boxes().size(), 0u);
-}
-
-void TestEventTable::programGoesOnAfterAnError()
-{
-    FormFixture fixture;
-    Form1 &form = fixture.form;
-    MessageBoxWatcher watcher;
-    form.Text1()->setFocus();
-    form.Text1()->setCursorPosition(0);
-    QTest::keyClick(fixture.window(), Qt::Key_Delete);
-    QTest::keyClick(fixture.window(), Qt::Key_Delete);
-    QCOMPARE(form.Text1()->text(), QString());
-    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
-    QCOMPARE(watcher.boxes().size(), 1u);
+    failure = kind;
+    if (waitsForBoxes)
+        fixture.form.copy()->trigger();
+    else
+        fixture.form.Command1()->click();
+    QTRY_COMPARE(watcher.boxes().size(), 1u);
+    QCOMPARE(watcher.texts(), QStringList{message});
     QCOMPARE(watcher.boxes()[0].icon, QMessageBox::Warning);
-    QCOMPARE(form.Text3()->text(), QStringLiteral("Area"));
     QTRY_VERIFY(!MessageBoxWatcher::openBox());
 
-    QTest::keyClicks(form.Text1(), "12");
-    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
-    QCOMPARE(form.Text3()->text(), QStringLiteral("180"));
-    QCOMPARE(watcher.boxes().size(), 1u);
+    failure = Failure::None;
+    calls.clear();
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(fixture.form.Command2()));
+    QCOMPARE(calls, QStringList{command2});
 }
 
 QTEST_MAIN(TestEventTable)

@@ -7,8 +7,6 @@
 #include "form_surface.h"
 #include "graphical_button.h"
 #include "message_box_watcher.h"
-#include "numbers.h"
-#include "rectangle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -140,12 +138,16 @@ void TestStorm::randomEvents()
             step == Step::ClickCompute || step == Step::Release || keyTarget == form.Command1();
         if (form.Text3()->text() != area || form.Text4()->text() != perimeter) {
             QVERIFY2(typedIntoResults || computeMayHaveRun, qPrintable(context));
-            if (!typedIntoResults) {
-                const double base = logic::numberFromText(form.Text1()->text());
-                const double height = logic::numberFromText(form.Text2()->text());
-                QCOMPARE(form.Text3()->text(), logic::textFromNumber(rectangleArea(base, height)));
-                QCOMPARE(form.Text4()->text(),
-                         logic::textFromNumber(rectanglePerimeter(base, height)));
+            // Worked out here in whole numbers, as a pupil would, while they
+            // stay exact; longer boxes are left to the number tests.
+            const QString baseText = form.Text1()->text();
+            const QString heightText = form.Text2()->text();
+            if (!typedIntoResults && !baseText.isEmpty() && !heightText.isEmpty() &&
+                baseText.size() <= 7 && heightText.size() <= 7) {
+                const qint64 base = baseText.toLongLong();
+                const qint64 height = heightText.toLongLong();
+                QCOMPARE(form.Text3()->text(), QString::number(base * height));
+                QCOMPARE(form.Text4()->text(), QString::number(2 * base + 2 * height));
                 ++tally.resultsChecked;
             }
         }

@@ -5,8 +5,10 @@
 # colours, types a digit and a letter into the base box, computes, and reads
 # the area and the perimeter back through the clipboard.
 set -Eeuo pipefail
+source "$(dirname "$0")/../../scripts/lib.sh"
 if [ "${1:-}" != --inside ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --inside "$@"
+    on_virtual_display "$0" --inside "$@"
+    exit
 fi
 program=$(realpath "$2")
 shot=$3
@@ -16,10 +18,9 @@ fail() {
     exit 1
 }
 
-export WINEPREFIX=${WINEPREFIX:-$(dirname "$program")/wine}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-/usr/lib/wine/wine64 "$program" &
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+wine_environment "${WINEPREFIX:-$(dirname "$program")/wine}"
+run_wine "$program" &
+trap 'wine_server -k 2>/dev/null || true' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
     fail "the window Form1 did not appear"

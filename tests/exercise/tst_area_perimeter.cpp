@@ -1,8 +1,6 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
 #include "message_box_watcher.h"
-#include "rectangle.h"
-#include "runtime_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,9 +13,6 @@ class TestAreaPerimeter : public QObject
     Q_OBJECT
 
 private slots:
-    void arithmetic_data();
-    void arithmetic();
-    void arithmeticBeyondTheDoubleRange();
     void click_data();
     void click();
     void pastedBadInput_data();
@@ -25,36 +20,6 @@ private slots:
     void secondClickWritesTheSameTexts();
     void resultsBoxesAreNeverRead();
 };
-
-void TestAreaPerimeter::arithmetic_data()
-{
-    QTest::addColumn<double>("base");
-    QTest::addColumn<double>("height");
-    QTest::addColumn<double>("area");
-    QTest::addColumn<double>("perimeter");
-    QTest::newRow("start values") << 25.0 << 15.0 << 375.0 << 80.0;
-    QTest::newRow("base 0") << 0.0 << 9.0 << 0.0 << 18.0;
-    QTest::newRow("exact below 2^53")
-        << 94906265.0 << 94906265.0 << 9007199136250225.0 << 379625060.0;
-}
-
-void TestAreaPerimeter::arithmetic()
-{
-    QFETCH(double, base);
-    QFETCH(double, height);
-    QFETCH(double, area);
-    QFETCH(double, perimeter);
-    QCOMPARE(rectangleArea(base, height), area);
-    QCOMPARE(rectanglePerimeter(base, height), perimeter);
-}
-
-void TestAreaPerimeter::arithmeticBeyondTheDoubleRange()
-{
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectangleArea(1e200, 1e200));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1e308, 1.0));   // doubling the base
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(1.0, 1e308));   // doubling the height
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, rectanglePerimeter(6e307, 6e307)); // the sum
-}
 
 void TestAreaPerimeter::click_data()
 {

@@ -1,11 +1,18 @@
 #include "form_fixture.h"
 
 #include "beep.h"
+#include "project_record.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
-FormFixture::FormFixture()
+FormFixture::ProjectRecordOnce::ProjectRecordOnce()
+{
+    static const ProjectRecord record(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+FormFixture::FormFixture(const EventTable::Handlers &handlers) : events(form, handlers)
 {
     form.show();
     form.activateWindow();

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# check_quoted_identity.sh PRESET: builds the program once more with the
+# configure preset PRESET (package or windows), into build/PRESET-quoted,
+# crediting a school whose name and address hold every character that
+# needs quoting in some format ( " & < > ' $ ` \ and accented letters), and
+# reads each text back from what the build made: the program itself, and
+# on Linux the desktop entry and the metainfo (validated), on Windows the
+# version record of the .exe and the installer's script (compiled).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+preset=$1
+tree=build/$preset-quoted
+names='Scuola "G. Galilei" & <Figli> d'"'"'Italia – Città'
+street='Via dell'"'"'Aquila 5, $HOME `Piano` 2\3'
+town='00100 Roma (RM) — «Sede»'
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --preset "$preset" -B "$tree" -DRETTANGOLO_BUILD_TESTS=OFF -DRETTANGOLO_BUILD_BENCH=OFF \
+    -DRETTANGOLO_CREDITS_NAMES="$names" -DRETTANGOLO_CREDITS_STREET="$street" \
+    -DRETTANGOLO_CREDITS_TOWN="$town" >/dev/null
+cmake --build "$tree" --target rettangolo
+
+program=$(find "$tree/app" -maxdepth 1 -name 'rettangolo' -o -maxdepth 1 -name 'rettangolo.exe' | head -n 1)
+for text in "$names" "$street" "$town"; do
+    grep -qaF -- "$text" "$program" || fail "the program does not hold: $text"
+done
+
+case $preset in
+windows)
+    python3 packaging/windows/check_version_record.py --exe "$program" \
+        --version "$(sed -n 's/^RETTANGOLO_DISPLAY_VERSION:.*=//p' "$tree/CMakeCache.txt")" \
+        --company "$names"
+    (cd "$tree" && cpack -G NSIS >/dev/null) || fail "the installer's script does not compile"
+    ;;
+*)
+    desktop=$(ls "$tree"/packaging/*.desktop)
+    metainfo=$(ls "$tree"/packaging/*.metainfo.xml)
+    desktop-file-validate "$desktop"
+    appstreamcli validate --no-net "$metainfo"
+    developer=$(python3 -c 'import sys, xml.etree.ElementTree as t
+print(t.parse(sys.argv[1]).getroot().findtext("developer_name"))' "$metainfo")
+    [ "$developer" = "$names" ] || fail "the metainfo credits '$developer'"
+    ;;
+esac
+echo "Quoted identity: every text arrived as written ($preset)."
