@@ -5,6 +5,7 @@
 class Form1;
 
 // The base and height boxes take typed digits only: any other character is
-// dropped (KeyAscii becomes 0) with a beep.
+// dropped (KeyAscii becomes 0) with a beep. (The lower-case "text" is the
+// handlers' name as the program has always spelled it, kept on purpose.)
 void text1_KeyPress(Form1 &form, std::int16_t &KeyAscii);
 void text2_KeyPress(Form1 &form, std::int16_t &KeyAscii);

@@ -18,6 +18,27 @@ class Form1;
 
 // The program's one window. It owns every control, by the names the handlers
 // use, from start-up to shutdown; it knows nothing of what the controls do.
+//
+//   Text1     the base box, in Frame1 ("Base del rettangolo"); starts "25"
+//   Text2     the height box, in Frame2 ("Altezza del rettangolo"); starts "15"
+//   Text3     the area box; starts "Area"
+//   Text4     the perimeter box; starts "Perimetro"
+//   Command1  "Calcolo l'area e il perimetro": computes
+//   Command2  "Dati casuali": draws a random base and height
+//   Label1    the "Area" label the area box sits on (its tooltip recalls the
+//             rule)
+//   Label2    the "Perimetro" label the perimeter box sits on
+//   List1     ALTEZZA, one letter an item, right of the rectangle; turns red
+//             when pressed
+//   List2     BASE, under the rectangle
+//   Label3    the introductory text, over the rectangle until the pointer
+//             comes
+//   Label4    the star's cover: a small caption-less label in the top left
+//             corner that hides the star while it is shown
+//   Shape1    the blue rectangle; takes no pointer
+//   Frame1/2  the frames of the base and the height boxes
+//   copy      the menu bar's one item, the credits
+//   surface   the form's own client area, where no control takes the pointer
 class Form1 : public QMainWindow
 {
     Q_OBJECT
