@@ -8,6 +8,12 @@
 # across the toolkit's frames.
 add_compile_options(-fexceptions)
 
+# Emscripten 3.1.6's libc++ has C++20 coroutines' library under
+# std::experimental only (runtime/coroutine.h); its clang 14 takes it from
+# there and warns that LLVM 15 will not, the toolchain that brings
+# <coroutine> to it.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # Links TARGET as a page's program: catching C++ exceptions. Nothing in the
 # program waits inside a nested event loop (a message box is a step a handler
 # awaits), so it needs no Asyncify. The settings go last on the link line,

@@ -110,7 +110,7 @@ MessageBoxStep::MessageBoxStep(QWidget *owner, QString prompt, QMessageBox::Icon
 {
 }
 
-void MessageBoxStep::await_suspend(std::coroutine_handle<> handler)
+void MessageBoxStep::await_suspend(coro::coroutine_handle<> handler)
 {
     QMessageBox *box = openMessageBox(m_owner, m_prompt, m_icon);
     // The box goes with its owner; the handler, which can no longer go on,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "coroutine.h"
+
 #include <functional>
 #include <QMessageBox>
 #include <QString>
@@ -31,7 +32,7 @@ public:
     MessageBoxStep(QWidget *owner, QString prompt, QMessageBox::Icon icon);
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handler);
+    void await_suspend(coro::coroutine_handle<> handler);
     void await_resume() const noexcept {}
 
 private:
@@ -63,8 +64,8 @@ public:
         }
 
         Steps get_return_object() noexcept { return {}; }
-        std::suspend_never initial_suspend() const noexcept { return {}; }
-        std::suspend_never final_suspend() const noexcept { return {}; }
+        coro::suspend_never initial_suspend() const noexcept { return {}; }
+        coro::suspend_never final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() const;
 
