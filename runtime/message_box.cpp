@@ -116,8 +116,8 @@ void MessageBoxStep::await_suspend(coro::coroutine_handle<> handler)
     // The box goes with its owner; the handler, which can no longer go on,
     // ends where it waits.
     const QMetaObject::Connection abandon =
-        QObject::connect(box, &QObject::destroyed, [handler] { handler.destroy(); });
-    QObject::connect(box, &QDialog::finished, box, [handler, abandon] {
+        QObject::connect(box, &QObject::destroyed, [handler]() mutable { handler.destroy(); });
+    QObject::connect(box, &QDialog::finished, box, [handler, abandon]() mutable {
         QObject::disconnect(abandon);
         handler.resume();
     });
