@@ -146,6 +146,15 @@
       canvas.focus({ preventScroll: true });
   }, { capture: true });
 
+  // After one visit the page starts without a network: its service worker
+  // keeps its files. Each visit also looks for a new build, which is kept
+  // apart and used from the first visit after this page is closed.
+  if (script.dataset.offline && "serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register(script.dataset.offline)
+      .then((registration) => registration.update())
+      .catch((error) => console.warn(`${title} non potrà partire senza rete: ${error}`));
+  }
+
   window.addEventListener("error", () => fail(stopped));
   start();
 })();

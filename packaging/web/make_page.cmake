@@ -2,7 +2,8 @@
 # .wasm beside it), COPIES (source=name pairs, joined by "|"), and index.html
 # from PAGE_IN with TITLE, the program's name and its .wasm's size. With
 # GZIP, each program file gets a gzip copy (gzip -9, no name or time inside:
-# the same file gives the same bytes).
+# the same file gives the same bytes). With OFFLINE (the folder of the
+# templates), the page also gets its manifest and its service worker.
 file(MAKE_DIRECTORY ${PAGE_DIR})
 get_filename_component(dir ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME_WE)
@@ -22,4 +23,33 @@ if(GZIP)
 endif()
 file(SIZE ${PAGE_DIR}/${name}.wasm PAGE_WASM_SIZE)
 set(PAGE_PROGRAM ${name})
+set(PAGE_HEAD "")
+set(PAGE_OFFLINE "")
+if(OFFLINE)
+    set(PAGE_HEAD "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<meta name=\"theme-color\" content=\"#333333\">")
+    set(PAGE_OFFLINE " data-offline=\"service-worker.js\"")
+endif()
 configure_file(${PAGE_IN} ${PAGE_DIR}/index.html @ONLY)
+
+# An installable page that works offline: its web app manifest, and a
+# service worker that keeps every file of the page under a version made
+# from the files' contents (a new build, a new version).
+if(OFFLINE)
+    configure_file(${OFFLINE}/manifest.webmanifest.in ${PAGE_DIR}/manifest.webmanifest @ONLY)
+    file(GLOB kept RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
+    list(FILTER kept EXCLUDE REGEX "(\\.gz|^service-worker\\.js)$")
+    list(SORT kept)
+    set(contents "")
+    foreach(file IN LISTS kept)
+        file(SHA256 ${PAGE_DIR}/${file} hash)
+        string(APPEND contents "${file} ${hash}\n")
+    endforeach()
+    string(SHA256 PAGE_VERSION "${contents}")
+    string(SUBSTRING ${PAGE_VERSION} 0 16 PAGE_VERSION)
+    list(REMOVE_ITEM kept index.html)
+    set(PAGE_FILES "\"./\"")
+    foreach(file IN LISTS kept)
+        string(APPEND PAGE_FILES ", \"${file}\"")
+    endforeach()
+    configure_file(${OFFLINE}/service-worker.js.in ${PAGE_DIR}/service-worker.js @ONLY)
+endif()

@@ -72,11 +72,12 @@ function countTones() {
 export class ProgramPage {
   // Opens the page in a fresh browser. options: scale (device pixel ratio),
   // waitForForm (false to return while the page still loads),
-  // beforeLoad(page).
+  // beforeLoad(page), folder (another page folder to serve).
   static async open(options = {}) {
     const self = new ProgramPage();
     self.scale = options.scale || 1;
-    const { server, url } = await startServer(pageFolder);
+    const { server, url } = await startServer(options.folder || pageFolder);
+    self.url = url;
     self.server = server;
     self.browser = await launchChromium();
     const context = await self.browser.newContext({
