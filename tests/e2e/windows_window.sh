@@ -19,7 +19,9 @@ fail() {
 }
 
 wine_environment "${WINEPREFIX:-$(dirname "$program")/wine}"
-run_wine "$program" &
+# (Started as a command, not through run_wine, so that the error trap does
+# not report its end when the server stops it.)
+"$(wine_program)" "$program" &
 trap 'wine_server -k 2>/dev/null || true' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||

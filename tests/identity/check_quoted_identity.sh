@@ -23,7 +23,8 @@ cmake --preset "$preset" -B "$tree" -DRETTANGOLO_BUILD_TESTS=OFF -DRETTANGOLO_BU
     -DRETTANGOLO_CREDITS_TOWN="$town" >/dev/null
 cmake --build "$tree" --target rettangolo
 
-program=$(find "$tree/app" -maxdepth 1 -name 'rettangolo' -o -maxdepth 1 -name 'rettangolo.exe' | head -n 1)
+program=$(find "$tree" -maxdepth 2 -type f \( -name rettangolo -o -name rettangolo.exe \) | head -n 1)
+[ -n "$program" ] || fail "no program was built in $tree"
 for text in "$names" "$street" "$town"; do
     grep -qaF -- "$text" "$program" || fail "the program does not hold: $text"
 done
@@ -31,7 +32,7 @@ done
 case $preset in
 windows)
     python3 packaging/windows/check_version_record.py --exe "$program" \
-        --version "$(sed -n 's/^RETTANGOLO_DISPLAY_VERSION:.*=//p' "$tree/CMakeCache.txt")" \
+        --version "$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")" \
         --company "$names"
     (cd "$tree" && cpack -G NSIS >/dev/null) || fail "the installer's script does not compile"
     ;;
