@@ -2,6 +2,9 @@
 #include "event_table.h"
 #include "form1.h"
 #include "project_record.h"
+#ifdef Q_OS_WASM
+#include "page_bridge.h"
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +12,9 @@ int main(int argc, char *argv[])
     const ProjectRecord record(*application);
     Form1 form;
     EventTable events(form);
+#ifdef Q_OS_WASM
+    PageBridge page(form);
+#endif
     showMainWindow(form);
     return QApplication::exec();
 }

@@ -27,11 +27,12 @@ cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../pa
 # Puts a program's page together in PAGE_DIR, ready to serve: index.html with
 # TITLE and the size of the program's .wasm (for the loading progress), the
 # loader, the program's .js and .wasm and their gzip copies (for servers that
-# send files precompressed), and COPIES, as source=name pairs. OFFLINE: an
+# send files precompressed), and COPIES, as source=name pairs. BODY: a file
+# whose HTML goes into the page's body after the program's screen. OFFLINE: an
 # installable page that starts without a network after one visit (a web app
 # manifest and a service worker).
 function(rettangolo_add_page target page_dir title)
-    cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "" "COPIES")
+    cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "BODY" "COPIES")
     set(sources ${RETTANGOLO_PAGE_SOURCES})
     find_program(RETTANGOLO_GZIP gzip)
     set(pairs ${sources}/loader.js=loader.js ${page_COPIES})
@@ -51,9 +52,10 @@ function(rettangolo_add_page target page_dir title)
             "-DTITLE=${title}"
             -DGZIP=${RETTANGOLO_GZIP}
             -DOFFLINE=$<$<BOOL:${page_OFFLINE}>:${sources}>
+            -DBODY=${page_BODY}
             -P ${sources}/make_page.cmake
         DEPENDS ${target} ${sources}/index.html.in ${sources}/make_page.cmake ${copied}
-            ${sources}/manifest.webmanifest.in ${sources}/service-worker.js.in
+            ${sources}/manifest.webmanifest.in ${sources}/service-worker.js.in ${page_BODY}
         COMMENT "Putting the page of ${target} together in ${page_dir}"
         VERBATIM)
     add_custom_target(${target}_page ALL DEPENDS ${page_dir}/index.html)

@@ -142,7 +142,9 @@
   // it go.
   screen.addEventListener("pointerdown", () => {
     const canvas = screen.querySelector("canvas");
-    if (canvas && document.activeElement !== canvas)
+    // (The input a device keyboard types into keeps it: it types for the
+    // program.)
+    if (canvas && document.activeElement !== canvas && document.activeElement?.id !== "typing")
       canvas.focus({ preventScroll: true });
   }, { capture: true });
 

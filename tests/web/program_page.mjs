@@ -72,7 +72,8 @@ function countTones() {
 export class ProgramPage {
   // Opens the page in a fresh browser. options: scale (device pixel ratio),
   // waitForForm (false to return while the page still loads),
-  // beforeLoad(page), folder (another page folder to serve).
+  // beforeLoad(page), folder (another page folder to serve), context (more
+  // options for the browser context: a touch screen, say).
   static async open(options = {}) {
     const self = new ProgramPage();
     self.scale = options.scale || 1;
@@ -83,6 +84,7 @@ export class ProgramPage {
     const context = await self.browser.newContext({
       viewport: { width: 800, height: 600 },
       deviceScaleFactor: self.scale,
+      ...options.context,
     });
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: url });
     self.page = await context.newPage();
@@ -116,7 +118,16 @@ export class ProgramPage {
     const until = Date.now() + timeout;
     for (;;) {
       const shot = await this.screenshot();
-      const box = this.formBox(shot);
+      // The digit pad beside the form, on a touch screen, is not the form.
+      const pad = await this.page.evaluate(() => {
+        const element = document.getElementById("pad");
+        const rect = element?.offsetWidth ? element.getBoundingClientRect() : null;
+        return rect && { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
+      });
+      const box = this.formBox(shot, pad && {
+        x: Math.floor(pad.x * this.scale), y: Math.floor(pad.y * this.scale),
+        width: Math.ceil(pad.width * this.scale), height: Math.ceil(pad.height * this.scale),
+      });
       if (this.scale !== 1 && box && box.width === 401 * this.scale)
         return shot;
       if (box && box.width === 401 && box.height > 301) {
@@ -131,12 +142,15 @@ export class ProgramPage {
     }
   }
 
-  formBox(shot) {
+  formBox(shot, leaveOut = null) {
     const background = pixel(shot, 0, 0);
     let left = shot.width, top = shot.height, right = -1, bottom = -1;
     for (let y = 0; y < shot.height; y += 1) {
       for (let x = 0; x < shot.width; x += 1) {
         if (sameColour(pixel(shot, x, y), background))
+          continue;
+        if (leaveOut && x >= leaveOut.x && x < leaveOut.x + leaveOut.width &&
+            y >= leaveOut.y && y < leaveOut.y + leaveOut.height)
           continue;
         left = Math.min(left, x);
         right = Math.max(right, x);

@@ -1,0 +1,173 @@
+#include "page_bridge.h"
+
+#include "form1.h"
+#include "graphical_button.h"
+
+#include <emscripten/val.h>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+// Calls the page script's FUNCTION with one argument, as JSON. A page
+// without the script (a bare test page) is told nothing.
+void tellPage(const char *function, const QJsonValue &argument)
+{
+    const emscripten::val page = emscripten::val::global("rettangoloPage");
+    if (page.isUndefined() || page.isNull())
+        return;
+    const QByteArray json = QJsonDocument(QJsonArray{argument}).toJson(QJsonDocument::Compact);
+    page.call<void>(function, emscripten::val(json.toStdString()));
+}
+
+// The role a desktop screen reader hears, in the words of the web's ARIA.
+QString ariaRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+        return QStringLiteral("textbox");
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::List:
+        return QStringLiteral("listbox");
+    case QAccessible::Grouping:
+        return QStringLiteral("group");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menuitem");
+    case QAccessible::Graphic:
+        return QStringLiteral("img");
+    default:
+        return QStringLiteral("note");
+    }
+}
+
+QJsonObject place(const QWidget *widget)
+{
+    const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return {{"x", global.x()},
+            {"y", global.y()},
+            {"width", global.width()},
+            {"height", global.height()}};
+}
+
+} // namespace
+
+PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
+{
+    connect(qApp, &QApplication::focusChanged, this, &PageBridge::sendFocus);
+    for (QLineEdit *box : {form.Text1(), form.Text2(), form.Text3(), form.Text4()})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { sendValue(box); });
+    // The results are announced once a computation has written both.
+    for (QLineEdit *result : {form.Text3(), form.Text4()}) {
+        connect(result, &QLineEdit::textChanged, this, [this] {
+            if (!std::exchange(m_resultsPending, true))
+                QTimer::singleShot(0, this, &PageBridge::announceResults);
+        });
+    }
+    form.installEventFilter(this);
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, &PageBridge::sendControls);
+}
+
+bool PageBridge::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_form) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+            event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, &PageBridge::sendControls);
+        return false;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+        if (event->type() == QEvent::Show)
+            tellPage("alert", box->text());
+        else if (event->type() == QEvent::Hide)
+            tellPage("alert", QString());
+        return false;
+    }
+    // A touch on a box selects what it holds, as the desktop's Tab does: a
+    // pupil without a keyboard types the new number straight over it.
+    if (auto *box = qobject_cast<QLineEdit *>(watched);
+        box && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->source() != Qt::MouseEventNotSynthesized) {
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus())
+                box->selectAll();
+        });
+    }
+    return false;
+}
+
+void PageBridge::sendControls()
+{
+    const QList<QWidget *> controls = {
+        m_form.Text1(),  m_form.Text2(),    m_form.Text3(),    m_form.Text4(),  m_form.Frame1(),
+        m_form.Frame2(), m_form.Command1(), m_form.Command2(), m_form.List1(),  m_form.List2(),
+        m_form.Label1(), m_form.Label2(),   m_form.Label3(),   m_form.Shape1(),
+    };
+    QJsonArray list;
+    for (QWidget *control : controls) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        if (!accessible)
+            continue;
+        QJsonObject entry = place(control);
+        entry["id"] = control->objectName();
+        entry["name"] = accessible->text(QAccessible::Name);
+        entry["description"] = accessible->text(QAccessible::Description);
+        entry["role"] = ariaRole(accessible->role());
+        entry["visible"] = control->isVisible();
+        if (auto *box = qobject_cast<QLineEdit *>(control)) {
+            entry["value"] = box->text();
+            // The base and the height take digits only.
+            entry["numeric"] = box == m_form.Text1() || box == m_form.Text2();
+        }
+        if (auto *list = qobject_cast<QListWidget *>(control)) {
+            QJsonArray items;
+            for (int row = 0; row < list->count(); ++row)
+                items.append(list->item(row)->text());
+            entry["items"] = items;
+        }
+        list.append(entry);
+    }
+    QJsonObject menu = place(m_form.menuBar());
+    menu["id"] = QStringLiteral("copy");
+    menu["name"] = QString(m_form.copy()->text()).remove(u'&');
+    menu["role"] = QStringLiteral("menuitem");
+    menu["visible"] = true;
+    list.append(menu);
+    tellPage("controls", QJsonObject{{"form", place(&m_form)}, {"controls", list}});
+    sendFocus();
+}
+
+void PageBridge::sendFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const bool onForm = focus && focus->window() == &m_form;
+    tellPage("focus", onForm ? QJsonValue(focus->objectName()) : QJsonValue());
+}
+
+void PageBridge::sendValue(QLineEdit *box)
+{
+    tellPage("value", QJsonObject{{"id", box->objectName()}, {"value", box->text()}});
+}
+
+void PageBridge::announceResults()
+{
+    m_resultsPending = false;
+    tellPage("announce", QStringLiteral("%1: %2. %3: %4.")
+                             .arg(m_form.Text3()->accessibleName(), m_form.Text3()->text(),
+                                  m_form.Text4()->accessibleName(), m_form.Text4()->text()));
+}

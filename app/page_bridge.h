@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class Form1;
+class QLineEdit;
+class QWidget;
+
+// The program's side of the page it runs in (the browser build only). The
+// toolkit draws the window on one canvas; this tells the page's own script
+// what a desktop tells its screen reader and its input methods: each
+// control's accessible name and role and where it is, which control has the
+// keyboard, what the boxes hold, the results of a computation and the text
+// of each message box. With it the page keeps an accessible mirror of the
+// form and opens a device's own keyboard over the box being typed into.
+class PageBridge : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PageBridge(Form1 &form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void sendControls();
+    void sendFocus();
+    void sendValue(QLineEdit *box);
+    void announceResults();
+
+    Form1 &m_form;
+    bool m_resultsPending = false;
+};

@@ -1,0 +1,143 @@
+// The page on other devices than a desktop with a mouse: a screen reader
+// reading the accessible mirror of the form, a touch screen typing through
+// its own keyboard, and a screen with no keyboard at all using the digit
+// pad. With a mouse, none of it shows.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { ProgramPage } from "./program_page.mjs";
+
+const touchScreen = { hasTouch: true, viewport: { width: 900, height: 600 } };
+
+async function mirrorValue(program, control) {
+  return program.page.evaluate((id) => document.getElementById(`mirror-${id}`).value, control);
+}
+
+async function tap(program, point) {
+  await program.page.touchscreen.tap(point.x, point.y);
+  await program.page.waitForTimeout(200);
+}
+
+async function tapPadKey(program, caption) {
+  const key = await program.page.locator("#pad button", { hasText: caption }).first().boundingBox();
+  await tap(program, { x: key.x + key.width / 2, y: key.y + key.height / 2 });
+}
+
+test("a screen reader finds the form's controls, follows the focus, hears results and boxes", async () => {
+  const program = await ProgramPage.open();
+  try {
+    const tree = await program.page.locator("body").ariaSnapshot();
+    for (const line of ['application "Rettangolo"', 'textbox "Base del rettangolo": "25"',
+                        'textbox "Altezza del rettangolo": "15"', 'textbox "Area"',
+                        'textbox "Perimetro"', "button \"Calcolo l'area e il perimetro\"",
+                        'button "Dati casuali"', 'listbox "Altezza"', 'group "Base del rettangolo"',
+                        'menuitem "Realizzato dalla squadra di Rettangolo"'])
+      assert.ok(tree.includes(line), `${line} in\n${tree}`);
+
+    await program.clickControl("Text2");
+    const focused = await program.page.evaluate(
+      () => document.querySelector("canvas").getAttribute("aria-activedescendant"));
+    assert.equal(focused, "mirror-Text2");
+
+    await program.emptyBox("Text1");
+    await program.type("12");
+    await program.emptyBox("Text2");
+    await program.type("7");
+    await program.clickControl("Command1");
+    const results = program.page.getByRole("status").filter({ hasText: "Area" });
+    await results.waitFor();
+    assert.equal(await results.getAttribute("aria-live"), "polite");
+    const said = await results.textContent();
+    assert.match(said, /\b84\b/);
+    assert.match(said, /\b38\b/);
+    assert.equal(await mirrorValue(program, "Text3"), "84");
+
+    await program.emptyBox("Text1");
+    await program.clickControl("Command1");
+    assert.ok(await program.waitForBox());
+    const alert = program.page.getByRole("alert");
+    assert.match(await alert.textContent(), /«Base del rettangolo» è vuota/);
+    await program.press("Enter");
+    assert.ok(await program.waitForNoBox());
+    assert.equal(await alert.textContent(), "");
+  } finally {
+    await program.close();
+  }
+});
+
+test("a tap on a box opens the device's keyboard, whose text is typed as keys", async () => {
+  const program = await ProgramPage.open({ context: touchScreen });
+  const page = program.page;
+  try {
+    await tap(program, program.centreOf("Text1"));
+    const typing = await page.evaluate(() => ({
+      id: document.activeElement.id, mode: document.activeElement.getAttribute("inputmode") }));
+    assert.deepEqual(typing, { id: "typing", mode: "numeric" }, "a numeric keyboard opens");
+
+    // What the tap selected is typed over, as text insertion (no key
+    // presses): the digit goes in, the letter is refused with one tone.
+    const tones = await program.tones();
+    await page.keyboard.insertText("7");
+    await page.keyboard.insertText("a");
+    await page.waitForTimeout(200);
+    assert.equal(await program.tones(), tones + 1);
+    assert.equal(await mirrorValue(program, "Text1"), "7");
+
+    // A keyboard that composes its text (the 229 keys) types it once done.
+    const input = await page.context().newCDPSession(page);
+    await input.send("Input.imeSetComposition", { text: "1", selectionStart: 1, selectionEnd: 1 });
+    await input.send("Input.insertText", { text: "1" });
+    await page.waitForTimeout(200);
+    assert.equal(await mirrorValue(program, "Text1"), "71");
+    // Deleting backwards is Backspace, refused in the digit boxes as on the
+    // desktop.
+    await page.keyboard.press("Backspace");
+    await page.waitForTimeout(200);
+    assert.equal(await program.tones(), tones + 2);
+    assert.equal(await mirrorValue(program, "Text1"), "71");
+
+    await tap(program, program.centreOf("Command1"));
+    assert.equal(await mirrorValue(program, "Text3"), "1065"); // 71 × 15
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), "CANVAS",
+                 "the keyboard goes back to the program");
+  } finally {
+    await program.close();
+  }
+});
+
+test("the digit pad beside the form types for a screen with no keyboard", async () => {
+  const program = await ProgramPage.open({ context: touchScreen });
+  try {
+    const form = await program.page.evaluate(() => {
+      const rect = document.querySelector("#mirror-Text1").getBoundingClientRect();
+      return rect.right;
+    });
+    const pad = await program.page.locator("#pad").boundingBox();
+    assert.ok(pad && pad.x >= form, "the pad stands beside the form, not over it");
+
+    await tap(program, program.centreOf("Text2"));
+    const tones = await program.tones();
+    for (const caption of ["9", "Canc", "←", "4"])
+      await tapPadKey(program, caption);
+    assert.equal(await mirrorValue(program, "Text2"), "49");
+    assert.equal(await program.tones(), tones);
+    await tap(program, program.centreOf("Command1"));
+    assert.equal(await mirrorValue(program, "Text4"), "148"); // 2 × 25 + 2 × 49
+  } finally {
+    await program.close();
+  }
+});
+
+test("with a mouse, no input over the boxes and no pad", async () => {
+  const program = await ProgramPage.open();
+  try {
+    await program.clickControl("Text1");
+    const seen = await program.page.evaluate(() => ({
+      focus: document.activeElement.tagName,
+      typing: document.getElementById("typing").hidden,
+      pad: getComputedStyle(document.getElementById("pad")).display,
+    }));
+    assert.deepEqual(seen, { focus: "CANVAS", typing: true, pad: "none" });
+  } finally {
+    await program.close();
+  }
+});
