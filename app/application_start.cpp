@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <QDialog>
 #include <QScreen>
 #include <QWidget>
 #include <vector>
@@ -65,9 +66,24 @@ void showMainWindow(QWidget &window)
     window.adjustSize();
     QScreen *page = window.screen();
     // On a page smaller than the window, its top left corner stays in view.
+    // A message box open over the window moves with it, and stays on the
+    // page whole: a box out of sight would block the window for good.
     const auto centre = [&window, page] {
-        const QPoint topLeft = page->availableGeometry().center() - window.rect().center();
-        window.move(std::max(topLeft.x(), 0), std::max(topLeft.y(), 0));
+        const QRect screen = page->availableGeometry();
+        const QPoint topLeft = screen.center() - window.rect().center();
+        const QPoint moved =
+            QPoint(std::max(topLeft.x(), 0), std::max(topLeft.y(), 0)) - window.pos();
+        window.move(window.pos() + moved);
+        for (QDialog *box : window.findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+            if (!box->isVisible())
+                continue;
+            const QRect placed = box->frameGeometry().translated(moved);
+            const int x = std::clamp(placed.x(), screen.left(),
+                                     std::max(screen.left(), screen.right() - placed.width()));
+            const int y = std::clamp(placed.y(), screen.top(),
+                                     std::max(screen.top(), screen.bottom() - placed.height()));
+            box->move(x, y);
+        }
     };
     centre();
     QObject::connect(page, &QScreen::availableGeometryChanged, &window, centre);

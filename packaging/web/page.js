@@ -21,7 +21,73 @@
   const results = document.getElementById("results");
   const alertBox = document.getElementById("alert");
   const typing = document.getElementById("typing");
+
+  // ---- the whole window on any screen ---------------------------------------
+  //
+  // The toolkit draws the window at its own size, 1:1, centred on the page;
+  // it draws badly below one device pixel to a pixel, and a page narrower
+  // or shorter than the window cuts it off. So:
+  // - the toolkit never sees fewer device pixels than page pixels (at a
+  //   browser zoom below 100 %, or a phone's page scaled down to fit, it
+  //   draws at one pixel to a page pixel and the browser scales that down);
+  // - a phone or a tablet lays the page out wide and tall enough for the
+  //   whole window and scales it down to its screen (the toolkit then draws
+  //   at the screen's own resolution: sharp, nothing stretched), and a small
+  //   browser window lets the page scroll to every part of it.
+
+  const pixelRatio = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
+                     Object.getOwnPropertyDescriptor(Window.prototype, "devicePixelRatio");
+  if (pixelRatio && pixelRatio.get) {
+    Object.defineProperty(window, "devicePixelRatio", {
+      configurable: true,
+      enumerable: true,
+      get() {
+        const real = pixelRatio.get.call(window);
+        const scale = window.visualViewport ? window.visualViewport.scale : 1;
+        return Math.max(real, 1 / scale);
+      },
+    });
+  }
+
+  const viewport = document.querySelector('meta[name="viewport"]');
   const pad = document.getElementById("pad");
+  const margin = 8;
+  // The window's size, the menu bar's included, until the program says it.
+  let windowSize = { width: 401, height: 321 };
+
+  // Where the digit pad goes, on a device that shows it: beside the window
+  // where the device is wide enough for both, else under it. The program's
+  // screen leaves the pad its room, so the window centres beside it.
+  const padGap = 12;
+  let padSide = "none";
+
+  function fitScreen() {
+    const root = document.documentElement.style;
+    const device = { width: window.screen.width, height: window.screen.height };
+    const window_ = { width: windowSize.width + 2 * margin, height: windowSize.height + 2 * margin };
+    const padBox = { width: pad.offsetWidth, height: pad.offsetHeight };
+    let needed = window_;
+    padSide = "none";
+    if (padBox.width) {
+      const beside = { width: window_.width + padGap + padBox.width,
+                       height: Math.max(window_.height, padBox.height) };
+      const under = { width: Math.max(window_.width, padBox.width),
+                      height: window_.height + padGap + padBox.height };
+      const fits = (size) => Math.min(1, device.width / size.width, device.height / size.height);
+      padSide = fits(beside) >= fits(under) ? "right" : "bottom";
+      needed = padSide === "right" ? beside : under;
+    }
+    root.setProperty("--window-width", `${window_.width}px`);
+    root.setProperty("--window-height", `${window_.height}px`);
+    root.setProperty("--pad-right", padSide === "right" ? `${padBox.width + padGap}px` : "0px");
+    root.setProperty("--pad-bottom", padSide === "bottom" ? `${padBox.height + padGap}px` : "0px");
+    const scale = Math.min(1, device.width / needed.width, device.height / needed.height);
+    const content = scale < 1 ?
+      `width=${Math.ceil(device.width / scale)}, initial-scale=${scale}` :
+      "width=device-width, initial-scale=1";
+    if (viewport.getAttribute("content") !== content)
+      viewport.setAttribute("content", content);
+  }
 
   const controls = new Map(); // id -> { entry, element }
   let focused = null;
@@ -74,6 +140,10 @@
 
   // The whole form, as the program describes it, in the order of its list.
   function setControls({ form, controls: list }) {
+    if (form.width !== windowSize.width || form.height !== windowSize.height) {
+      windowSize = { width: form.width, height: form.height };
+      fitScreen();
+    }
     for (const entry of list) {
       let control = controls.get(entry.id);
       if (!control) {
@@ -235,36 +305,32 @@
       button.addEventListener("click", () => pressKey(name));
       pad.appendChild(button);
     }
+    pad.dataset.ready = "";
   }
   buildPad();
+  fitScreen();
+  window.addEventListener("orientationchange", fitScreen);
+  window.screen.orientation?.addEventListener("change", fitScreen);
 
   // Beside the form: on its right where the page has room, else under it,
   // else on its left, else over the page's bottom edge.
+  // In its room beside or under the window, centred on it.
   function placePad(form) {
-    pad.dataset.ready = "";
+    pad.dataset.running = "";
     const width = pad.offsetWidth;
     const height = pad.offsetHeight;
     if (!width)
       return; // no pad on this device
-    const gap = 12;
-    const page = { width: window.innerWidth, height: window.innerHeight };
-    let left;
-    let top;
-    if (form.x + form.width + gap + width <= page.width) {
-      left = form.x + form.width + gap;
-      top = Math.max(0, Math.min(page.height - height, form.y + (form.height - height) / 2));
-    } else if (form.y + form.height + gap + height <= page.height) {
-      left = Math.max(0, Math.min(page.width - width, form.x + (form.width - width) / 2));
-      top = form.y + form.height + gap;
-    } else if (form.x - gap - width >= 0) {
-      left = form.x - gap - width;
-      top = Math.max(0, Math.min(page.height - height, form.y + (form.height - height) / 2));
+    const page = { width: document.documentElement.scrollWidth,
+                   height: document.documentElement.scrollHeight };
+    const within = (start, length, room) => Math.max(0, Math.min(room - length, start));
+    if (padSide === "bottom") {
+      pad.style.left = `${within(form.x + (form.width - width) / 2, width, page.width)}px`;
+      pad.style.top = `${within(form.y + form.height + padGap, height, page.height)}px`;
     } else {
-      left = Math.max(0, (page.width - width) / 2);
-      top = page.height - height;
+      pad.style.left = `${within(form.x + form.width + padGap, width, page.width)}px`;
+      pad.style.top = `${within(form.y + (form.height - height) / 2, height, page.height)}px`;
     }
-    pad.style.left = `${left}px`;
-    pad.style.top = `${top}px`;
   }
 
   // ---- what the program says ----------------------------------------------

@@ -1,0 +1,141 @@
+// The whole window on every screen: a phone held upright, a small screen, a
+// browser zoomed out below 100 %, and a page resized while a box is open.
+// The window is scaled down as one piece, drawn at the screen's resolution,
+// and taps still land on the right control.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { pixel, ProgramPage, sameColour } from "./program_page.mjs";
+
+const pink = [0xff, 0xc0, 0xc0]; // Text1
+const green = [0xc0, 0xff, 0xc0]; // Text3
+const titleBar = [0x30, 0x8c, 0xc6];
+
+async function started(options) {
+  const program = await ProgramPage.open({ ...options, waitForForm: false });
+  await program.page.waitForSelector("#status", { state: "hidden", timeout: 60000 });
+  await program.page.waitForFunction(() => document.getElementById("mirror-Text4"));
+  await program.page.waitForTimeout(500);
+  return program;
+}
+
+// Where the program says a control is, in page pixels (its right edge, and
+// a point inside it near that edge, clear of its text).
+async function placeOf(program, control) {
+  return program.page.evaluate((id) => {
+    const rect = document.getElementById(`mirror-${id}`).getBoundingClientRect();
+    return { right: rect.right, inside: { x: rect.right - 6, y: rect.y + rect.height / 2 },
+             centre: { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 } };
+  }, control);
+}
+
+// The colour the screen shows at a point of the page.
+async function colourAt(program, point) {
+  const shot = await program.screenshot();
+  const factor = shot.width / await program.page.evaluate(() => visualViewport.width);
+  return pixel(shot, Math.round(point.x * factor), Math.round(point.y * factor));
+}
+
+const screens = [
+  { name: "a phone held upright, 360 × 640 at 3 device pixels a pixel",
+    context: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true,
+               hasTouch: true } },
+  { name: "a small screen, 320 × 480 at 1",
+    context: { viewport: { width: 320, height: 480 }, deviceScaleFactor: 1, isMobile: true,
+               hasTouch: true } },
+  { name: "zoomed out to 50 %", context: { deviceScaleFactor: 0.5 } },
+  { name: "zoomed out to 90 %", context: { deviceScaleFactor: 0.9 } },
+];
+
+for (const screen of screens) {
+  test(`the whole window, drawn right and answering: ${screen.name}`, async () => {
+    const program = await started({ context: screen.context });
+    const page = program.page;
+    try {
+      const { visible, scale, drawn } = await page.evaluate(() => {
+        const canvas = document.querySelector("canvas");
+        return { visible: visualViewport.width, scale: visualViewport.scale,
+                 drawn: canvas.width / canvas.getBoundingClientRect().width };
+      });
+      const text4 = await placeOf(program, "Text4");
+      assert.ok(text4.right <= visible, `the window's right edge, ${text4.right}, is in view (${visible})`);
+      for (const [control, colour] of [["Text1", pink], ["Text3", green]]) {
+        const seen = await colourAt(program, (await placeOf(program, control)).inside);
+        assert.ok(sameColour(seen, colour, 12), `${control} shows ${seen}`);
+      }
+      // Drawn at the screen's own resolution, and never below one pixel to a
+      // page pixel: nothing stretched, nothing cut.
+      const expected = Math.max(1, screen.context.deviceScaleFactor * scale);
+      assert.ok(Math.abs(drawn - expected) < 0.02, `drawn at ${drawn} pixels a page pixel, not ${expected}`);
+
+      // The pointer or the finger lands where the control is drawn.
+      const tapOrClick = async (control) => {
+        const { centre } = await placeOf(program, control);
+        if (screen.context.hasTouch)
+          await page.touchscreen.tap(centre.x, centre.y);
+        else
+          await page.mouse.click(centre.x, centre.y);
+        await page.waitForTimeout(200);
+      };
+      await tapOrClick("Text2");
+      if (screen.context.hasTouch)
+        await page.keyboard.insertText("8");
+      else
+        await program.press("Home", "Delete", "Delete", "8");
+      await tapOrClick("Command1");
+      const area = await page.evaluate(() => document.getElementById("mirror-Text3").value);
+      assert.equal(area, "200"); // 25 × 8
+    } finally {
+      await program.close();
+    }
+  });
+}
+
+test("a box open while the page shrinks stays centred on the window, whole", async () => {
+  const program = await started({});
+  const page = program.page;
+  const click = async (control) => {
+    const { centre } = await placeOf(program, control);
+    await page.mouse.click(centre.x, centre.y);
+  };
+  try {
+    await click("Text1");
+    await program.press("End", "Backspace"); // refused: a tone, nothing else
+    await program.press("Home", "Delete", "Delete");
+    await click("Command1");
+    await page.waitForFunction(() => document.getElementById("alert").textContent);
+
+    await page.setViewportSize({ width: 420, height: 340 });
+    await page.waitForTimeout(800);
+    // The box: the rows of its title bar's colour.
+    const shot = await program.screenshot();
+    let top = shot.height, left = shot.width, right = -1;
+    for (let y = 0; y < shot.height; y += 1) {
+      for (let x = 0; x < shot.width; x += 1) {
+        if (sameColour(pixel(shot, x, y), titleBar, 4)) {
+          top = Math.min(top, y);
+          left = Math.min(left, x);
+          right = Math.max(right, x);
+        }
+      }
+    }
+    assert.ok(right > left, "the box's title bar is in view");
+    assert.ok(left > 0 && right < shot.width - 1, "the box is whole across the page");
+    const windowMiddle = await page.evaluate(() => {
+      const leftmost = document.getElementById("mirror-Command2").getBoundingClientRect().left;
+      const rightmost = document.getElementById("mirror-Frame1").getBoundingClientRect().right;
+      return (leftmost + rightmost) / 2;
+    });
+    assert.ok(Math.abs((left + right) / 2 - windowMiddle) < 12,
+              `the box's middle ${(left + right) / 2} is the window's, ${windowMiddle}`);
+
+    await program.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("alert").textContent);
+    await click("Text1");
+    await program.type("4");
+    await click("Command1");
+    await page.waitForTimeout(200);
+    assert.equal(await page.evaluate(() => document.getElementById("mirror-Text3").value), "60");
+  } finally {
+    await program.close();
+  }
+});
