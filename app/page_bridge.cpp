@@ -3,10 +3,13 @@
 #include "form1.h"
 #include "graphical_button.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -22,6 +26,24 @@
 #include <utility>
 
 namespace {
+
+// What the browser's clipboard held when the page last read it: text copied
+// in another program, which the toolkit is told of only by a paste.
+QString browserClipboard;
+// The paste item of the box menu open now, if any.
+QPointer<QAction> openPasteItem;
+
+void browserClipboardHolds(const std::string &text)
+{
+    browserClipboard = QString::fromStdString(text);
+    if (openPasteItem && !browserClipboard.isEmpty())
+        openPasteItem->setEnabled(true);
+}
+
+EMSCRIPTEN_BINDINGS(rettangolo_page)
+{
+    emscripten::function("rettangoloClipboardText", &browserClipboardHolds);
+}
 
 // Calls the page script's FUNCTION with one argument, as JSON. A page
 // without the script (a bare test page) is told nothing.
@@ -69,7 +91,8 @@ QJsonObject place(const QWidget *widget)
 PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
 {
     connect(qApp, &QApplication::focusChanged, this, &PageBridge::sendFocus);
-    for (QLineEdit *box : {form.Text1(), form.Text2(), form.Text3(), form.Text4()})
+    m_boxes = {form.Text1(), form.Text2(), form.Text3(), form.Text4()};
+    for (QLineEdit *box : m_boxes)
         connect(box, &QLineEdit::textChanged, this, [this, box] { sendValue(box); });
     // The results are announced once a computation has written both.
     for (QLineEdit *result : {form.Text3(), form.Text4()}) {
@@ -98,6 +121,9 @@ bool PageBridge::eventFilter(QObject *watched, QEvent *event)
             tellPage("alert", QString());
         return false;
     }
+    if (auto *box = qobject_cast<QLineEdit *>(watched);
+        box && event->type() == QEvent::ContextMenu && m_boxes.contains(box))
+        return showBoxMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
     // A touch on a box selects what it holds, as the desktop's Tab does: a
     // pupil without a keyboard types the new number straight over it.
     if (auto *box = qobject_cast<QLineEdit *>(watched);
@@ -109,6 +135,30 @@ bool PageBridge::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return false;
+}
+
+// A box's own menu, whose "Incolla" also offers what another program copied
+// (the toolkit offers only what it has seen pasted). What it pastes goes in
+// as the toolkit's paste puts it, unfiltered.
+bool PageBridge::showBoxMenu(QLineEdit *box, const QPoint &where)
+{
+    QMenu *menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *item : menu->actions()) {
+        if (!item->text().startsWith(pasteText))
+            continue;
+        disconnect(item, nullptr, box, nullptr);
+        connect(item, &QAction::triggered, box, [box] {
+            box->insert(browserClipboard.isEmpty() ? QGuiApplication::clipboard()->text()
+                                                   : browserClipboard);
+        });
+        item->setEnabled(!box->isReadOnly() && (!browserClipboard.isEmpty() ||
+                                                !QGuiApplication::clipboard()->text().isEmpty()));
+        openPasteItem = item;
+    }
+    menu->popup(where);
+    return true;
 }
 
 void PageBridge::sendControls()

@@ -25,11 +25,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool showBoxMenu(QLineEdit *box, const QPoint &where);
     void sendControls();
     void sendFocus();
     void sendValue(QLineEdit *box);
     void announceResults();
 
     Form1 &m_form;
+    QList<QLineEdit *> m_boxes;
     bool m_resultsPending = false;
 };

@@ -115,7 +115,8 @@
     }
     try {
       await loadScript(`${program}.js`);
-      await createQtAppInstance({
+      // The running program, for the page's own script (packaging/web/page.js).
+      window.rettangoloProgram = await createQtAppInstance({
         qtContainerElements: [screen],
         instantiateWasm(imports, succeed) {
           instantiate(imports)

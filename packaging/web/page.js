@@ -333,6 +333,25 @@
     }
   }
 
+  // ---- text copied in other programs ---------------------------------------
+  //
+  // The program learns what another program copied only from a paste; so
+  // the page reads the browser's clipboard when the pupil comes back to it
+  // and when a box's menu is asked for, wherever the browser lets it, and
+  // tells the program, whose box menu then offers "Incolla".
+  function readClipboard() {
+    if (!navigator.clipboard || !navigator.clipboard.readText || !window.rettangoloProgram)
+      return;
+    navigator.clipboard.readText()
+      .then((text) => window.rettangoloProgram.rettangoloClipboardText(text))
+      .catch(() => {}); // not allowed here: the menu offers what the program saw
+  }
+  window.addEventListener("focus", readClipboard);
+  screen.addEventListener("pointerdown", (event) => {
+    if (event.button === 2)
+      readClipboard();
+  }, { capture: true });
+
   // ---- what the program says ----------------------------------------------
 
   function announce(text) {

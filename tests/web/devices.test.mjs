@@ -127,6 +127,25 @@ test("the digit pad beside the form types for a screen with no keyboard", async 
   }
 });
 
+test("a box's menu offers to paste what another program copied", async () => {
+  const program = await ProgramPage.open();
+  const page = program.page;
+  try {
+    // Copied elsewhere: the program has seen no copy and no paste.
+    await page.evaluate(() => navigator.clipboard.writeText("12"));
+    await program.clickControl("Text2");
+    await program.press("End");
+    const where = program.centreOf("Text2");
+    await page.mouse.click(where.x, where.y, { button: "right" });
+    await page.waitForTimeout(500);
+    await program.press("i"); // "&Incolla"
+    await page.waitForTimeout(300);
+    assert.equal(await mirrorValue(program, "Text2"), "1512");
+  } finally {
+    await program.close();
+  }
+});
+
 test("with a mouse, no input over the boxes and no pad", async () => {
   const program = await ProgramPage.open();
   try {
