@@ -27,6 +27,10 @@
 
 namespace {
 
+// Long enough for the browser to put a frame the toolkit has painted on the
+// page (at 60 frames a second, three of them).
+constexpr int firstFrameTime = 50;
+
 // What the browser's clipboard held when the page last read it: text copied
 // in another program, which the toolkit is told of only by a paste.
 QString browserClipboard;
@@ -103,15 +107,21 @@ PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
     }
     form.installEventFilter(this);
     qApp->installEventFilter(this);
-    QTimer::singleShot(0, this, &PageBridge::sendControls);
 }
 
 bool PageBridge::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_form) {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-            event->type() == QEvent::Show)
+        // The page hears of the form once its first frame is on the page
+        // (describing it sooner would only delay that frame), then of every
+        // move (the page resized) and change of size.
+        if (event->type() == QEvent::UpdateRequest && !m_described) {
+            m_described = true;
+            QTimer::singleShot(firstFrameTime, this, &PageBridge::sendControls);
+        } else if (m_described &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             QTimer::singleShot(0, this, &PageBridge::sendControls);
+        }
         return false;
     }
     if (auto *box = qobject_cast<QMessageBox *>(watched)) {

@@ -34,4 +34,5 @@ private:
     Form1 &m_form;
     QList<QLineEdit *> m_boxes;
     bool m_resultsPending = false;
+    bool m_described = false;
 };

@@ -87,6 +87,25 @@
     return WebAssembly.instantiate(bytes, imports);
   }
 
+  // After one visit the page starts without a network: its service worker
+  // keeps its files. Each visit also looks for a new build, which is kept
+  // apart and used from the first visit after this page is closed. And the
+  // page can be installed: its web app manifest. Both only once the program
+  // runs: their downloads do not delay its start.
+  function keepForOffline() {
+    if (script.dataset.manifest) {
+      const manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      manifest.href = script.dataset.manifest;
+      document.head.appendChild(manifest);
+    }
+    if (!script.dataset.offline || !("serviceWorker" in navigator) || !window.isSecureContext)
+      return;
+    navigator.serviceWorker.register(script.dataset.offline)
+      .then((registration) => registration.update())
+      .catch((error) => console.warn(`${title} non potrà partire senza rete: ${error}`));
+  }
+
   function loadScript(source) {
     return new Promise((resolve, reject) => {
       const element = document.createElement("script");
@@ -132,6 +151,11 @@
         onAbort: () => fail(stopped),
       });
       status.hidden = true;
+      // Once the browser is idle: the program's first frames come first.
+      if (typeof requestIdleCallback === "function")
+        requestIdleCallback(keepForOffline, { timeout: 5000 });
+      else
+        setTimeout(keepForOffline, 2000);
     } catch (error) {
       console.error(error);
       fail(notLoaded);
@@ -148,15 +172,6 @@
     if (canvas && document.activeElement !== canvas && document.activeElement?.id !== "typing")
       canvas.focus({ preventScroll: true });
   }, { capture: true });
-
-  // After one visit the page starts without a network: its service worker
-  // keeps its files. Each visit also looks for a new build, which is kept
-  // apart and used from the first visit after this page is closed.
-  if (script.dataset.offline && "serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register(script.dataset.offline)
-      .then((registration) => registration.update())
-      .catch((error) => console.warn(`${title} non potrà partire senza rete: ${error}`));
-  }
 
   window.addEventListener("error", () => fail(stopped));
   start();

@@ -35,7 +35,7 @@ test("the manifest and the worker are served as what they are", async () => {
     const worker = await fetch(`${url}service-worker.js`);
     assert.match(worker.headers.get("content-type"), /^text\/javascript/);
     const index = await (await fetch(url)).text();
-    assert.match(index, /<link rel="manifest" href="manifest.webmanifest">/);
+    assert.match(index, /data-manifest="manifest.webmanifest"/);
   } finally {
     await new Promise((done) => server.close(done));
   }
@@ -45,6 +45,9 @@ test("after one visit the page starts and computes with the network gone", async
   const program = await ProgramPage.open();
   try {
     assert.ok(await servedByWorker(program.page), "the service worker serves the page");
+    assert.equal(await program.page.evaluate(
+      () => document.querySelector('link[rel="manifest"]')?.getAttribute("href")),
+                 "manifest.webmanifest", "the page names its manifest");
     const scope = await program.page.evaluate(
       async () => (await navigator.serviceWorker.getRegistration()).scope);
     assert.equal(scope, program.url, "the worker's scope is the page's folder");
