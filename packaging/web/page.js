@@ -252,33 +252,27 @@
       break;
     }
   });
+  function typeInserted() {
+    const text = typing.value;
+    typing.value = "";
+    typeText(text);
+  }
   typing.addEventListener("input", (event) => {
-    if (event.isComposing)
-      return;
-    const text = typing.value;
-    typing.value = "";
-    typeText(text);
+    if (!event.isComposing)
+      typeInserted();
   });
-  typing.addEventListener("compositionend", () => {
-    const text = typing.value;
-    typing.value = "";
-    typeText(text);
-  });
+  typing.addEventListener("compositionend", typeInserted);
   // A hardware keyboard beside the touch screen: its keys go on to the
   // program as they are (a device keyboard's keys, 229 or "Unidentified",
   // come as text insertion instead).
-  typing.addEventListener("keydown", (event) => {
-    if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
-      return;
-    event.preventDefault();
-    canvas()?.dispatchEvent(new KeyboardEvent("keydown", event));
-  });
-  typing.addEventListener("keyup", (event) => {
-    if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
-      return;
-    event.preventDefault();
-    canvas()?.dispatchEvent(new KeyboardEvent("keyup", event));
-  });
+  for (const type of ["keydown", "keyup"]) {
+    typing.addEventListener(type, (event) => {
+      if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
+        return;
+      event.preventDefault();
+      canvas()?.dispatchEvent(new KeyboardEvent(type, event));
+    });
+  }
 
   screen.addEventListener("pointerdown", (event) => {
     lastPointer = event.pointerType || "mouse";
