@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "numbers.h"
 #include "rectangle.h"
+#include "text_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +25,12 @@ void Command1_Click(Form1 &form)
     const QString baseText = form.Text1()->text();
     const double height = numberIn(heightText, form.Text2());
     const double base = numberIn(baseText, form.Text1());
-    form.Text3()->setText(logic::textFromNumber(rectangleArea(base, height)));
+    runtime::setText(*form.Text3(), logic::textFromNumber(rectangleArea(base, height)));
 
     // Both boxes are read a second time for the perimeter, as the program
     // always did; the area's reading is not reused on purpose.
     const double baseAgain = numberIn(form.Text1()->text(), form.Text1());
     const double heightAgain = numberIn(form.Text2()->text(), form.Text2());
-    form.Text4()->setText(logic::textFromNumber(rectanglePerimeter(baseAgain, heightAgain)));
+    runtime::setText(*form.Text4(),
+                     logic::textFromNumber(rectanglePerimeter(baseAgain, heightAgain)));
 }

@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "numbers.h"
 #include "random_exercise.h"
+#include "text_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,9 @@ void Command2_Click(Form1 &form)
     form.Label4()->setVisible(false);
     // Both boxes are blanked before they are filled again, as the program
     // always did.
-    form.Text1()->setText(QString());
-    form.Text2()->setText(QString());
+    runtime::setText(*form.Text1(), QString());
+    runtime::setText(*form.Text2(), QString());
     const RandomExercise exercise = drawRandomExercise();
-    form.Text1()->setText(logic::textFromInteger(exercise.base));
-    form.Text2()->setText(logic::textFromInteger(exercise.height));
+    runtime::setText(*form.Text1(), logic::textFromInteger(exercise.base));
+    runtime::setText(*form.Text2(), logic::textFromInteger(exercise.height));
 }

@@ -5,12 +5,41 @@
 #include "runtime_error.h"
 
 #include <exception>
+#include <QLineEdit>
 
 namespace runtime {
 
+namespace {
+
+// The control of `owner` that goes by `name`, if any.
+QWidget *controlNamed(QWidget *owner, const QString &name)
+{
+    if (owner == nullptr || name.isEmpty())
+        return nullptr;
+    const QList<QWidget *> controls = owner->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (control->accessibleName() == name)
+            return control;
+    }
+    return nullptr;
+}
+
+// The keyboard goes to the box a message named, its text selected from the
+// start, so that what the pupil types next replaces it.
+void giveKeyboardTo(QWidget &control)
+{
+    control.setFocus(Qt::OtherFocusReason);
+    if (auto *box = qobject_cast<QLineEdit *>(&control))
+        box->setSelection(box->text().size(), -box->text().size());
+}
+
+} // namespace
+
 void reportError(QWidget *owner, const RuntimeError &error)
 {
-    openMessageBox(owner, logic::errorMessage(error), QMessageBox::Warning);
+    QMessageBox *message = openMessageBox(owner, logic::errorMessage(error), QMessageBox::Warning);
+    if (QWidget *named = controlNamed(owner, error.box()))
+        QObject::connect(message, &QDialog::finished, named, [named] { giveKeyboardTo(*named); });
 }
 
 void reportUnexpectedError(QWidget *owner, const char *what)

@@ -6,7 +6,8 @@ class RuntimeError;
 namespace runtime {
 
 // Shows the pupil's message for an error in a box over `owner` and returns at
-// once; the program goes on.
+// once; the program goes on. Once the pupil dismisses a message that names
+// one of the owner's boxes, the keyboard is in that box.
 void reportError(QWidget *owner, const RuntimeError &error);
 
 // For failures that are not the program's own errors.

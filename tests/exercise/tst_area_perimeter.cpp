@@ -2,6 +2,7 @@
 #include "graphical_button.h"
 #include "message_box_watcher.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,10 @@ private slots:
     void pastedBadInput();
     void secondClickWritesTheSameTexts();
     void resultsBoxesAreNeverRead();
+    void longResultsShowTheirFirstDigits_data();
+    void longResultsShowTheirFirstDigits();
+    void keyboardGoesToTheNamedBox_data();
+    void keyboardGoesToTheNamedBox();
 };
 
 void TestAreaPerimeter::click_data()
@@ -185,6 +190,91 @@ void TestAreaPerimeter::resultsBoxesAreNeverRead()
     fixture.form.Command1()->click();
     QCOMPARE(watcher.boxes().size(), 0u);
     QCOMPARE(fixture.form.Text3()->text(), QStringLiteral("375"));
+}
+
+// A result longer than its box shows its first digits, as the box shows a
+// text that begins with them: the left of the box is drawn the same.
+void TestAreaPerimeter::longResultsShowTheirFirstDigits_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("area");
+    QTest::newRow("16-digit area") << "12345678"
+                                   << "98765432"
+                                   << "1219326221002896";
+    QTest::newRow("area past 2^53") << "12345678901234567890"
+                                    << "2"
+                                    << "2,46913578024691E+19";
+}
+
+void TestAreaPerimeter::longResultsShowTheirFirstDigits()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, height);
+    QFETCH(QString, area);
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    form.Text1()->setText(base);
+    form.Text2()->setText(height);
+
+    form.Command1()->click();
+
+    QCOMPARE(form.Text3()->text(), area);
+    QVERIFY(form.Text3()->fontMetrics().horizontalAdvance(area) > form.Text3()->width());
+    for (QLineEdit *box : {form.Text3(), form.Text4()}) {
+        const QString shown = box->text();
+        QCOMPARE(box->cursorPosition(), 0);
+        const QImage whole = box->grab().toImage();
+        box->setText(shown.left(3));
+        const QImage beginning = box->grab().toImage();
+        const int firstDigits = box->fontMetrics().horizontalAdvance(shown.left(3));
+        const QRect left(0, 0, firstDigits, whole.height());
+        QVERIFY2(whole.copy(left) == beginning.copy(left), qPrintable(shown));
+    }
+}
+
+// After a message that names a box, the pupil types straight into it, over
+// what it held; after any other message the keyboard is where it was.
+void TestAreaPerimeter::keyboardGoesToTheNamedBox_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("keyboard"); // the control's object name
+    const QString huge = "1" + QString(200, '0');
+    QTest::newRow("empty base") << ""
+                                << "15"
+                                << "Text1";
+    QTest::newRow("letters in both, height read first") << "abc"
+                                                        << "x"
+                                                        << "Text2";
+    QTest::newRow("base too large") << QString("1" + QString(400, '0')) << "2"
+                                    << "Text1";
+    QTest::newRow("area too large, no box named") << huge << huge << "Command1";
+}
+
+void TestAreaPerimeter::keyboardGoesToTheNamedBox()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, height);
+    QFETCH(QString, keyboard);
+    FormFixture fixture;
+    Form1 &form = fixture.form;
+    form.Text1()->setText(base);
+    form.Text2()->setText(height);
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+
+    QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
+    QTRY_VERIFY(MessageBoxWatcher::openBox() && MessageBoxWatcher::openBox()->isActiveWindow());
+    QTest::keyClick(MessageBoxWatcher::openBox(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), keyboard);
+    if (keyboard.startsWith("Text")) {
+        QTest::keyClick(fixture.window(), Qt::Key_7);
+        const bool base7 = keyboard == "Text1";
+        QCOMPARE(form.Text1()->text(), base7 ? QStringLiteral("7") : base);
+        QCOMPARE(form.Text2()->text(), base7 ? height : QStringLiteral("7"));
+    }
 }
 
 QTEST_MAIN(TestAreaPerimeter)
