@@ -3,12 +3,11 @@
 #include "error_report.h"
 #include "program_settings.h"
 
-#include <memory>
-#include <QGuiApplication>
+#include <algorithm>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <utility>
-#include <vector>
 #ifdef Q_OS_WASM
 #include <QWindow>
 #endif
@@ -39,24 +38,56 @@ protected:
     }
 };
 
-int openBoxes = 0;
-std::vector<std::function<void()>> afterLastBox;
-
-void runWhenNoBoxIsOpen()
-{
-    if (openBoxes > 0)
-        return;
-    std::vector<std::function<void()>> waiting;
-    waiting.swap(afterLastBox);
-    for (const std::function<void()> &then : waiting)
-        then();
-}
-
 } // namespace
 
 QString applicationTitle()
 {
     return QString::fromUtf8(ProgramSettings::title);
+}
+
+MessageBoxes::MessageBoxes() = default;
+
+MessageBoxes &MessageBoxes::instance()
+{
+    static MessageBoxes boxes;
+    return boxes;
+}
+
+bool MessageBoxes::anyOpen()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return qobject_cast<const QMessageBox *>(window) && window->isVisible();
+    });
+}
+
+// A box is closed when it is dismissed, or when it goes with its owner
+// undismissed; whichever comes first is told, the other not. Whether another
+// box is open is looked at once that is over (by then a dismissed box is
+// off the screen and a destroyed one gone): a handler that goes on after
+// this box may open the next one first.
+void MessageBoxes::announce(QMessageBox *box)
+{
+    const auto close = [this] {
+        emit closed();
+        QMetaObject::invokeMethod(this, &MessageBoxes::runWhenNoneIsOpen, Qt::QueuedConnection);
+    };
+    const QMetaObject::Connection destroyed = connect(box, &QObject::destroyed, this, close);
+    connect(box, &QDialog::finished, this, [destroyed, close] {
+        if (disconnect(destroyed))
+            close();
+    });
+    emit opened(box);
+}
+
+void MessageBoxes::runWhenNoneIsOpen()
+{
+    if (anyOpen())
+        return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(m_afterTheLast);
+    for (const std::function<void()> &then : waiting)
+        then();
 }
 
 QMessageBox *openMessageBox(QWidget *owner, const QString &prompt, QMessageBox::Icon icon)
@@ -66,18 +97,11 @@ QMessageBox *openMessageBox(QWidget *owner, const QString &prompt, QMessageBox::
     box->setWindowModality(Qt::ApplicationModal);
     box->setEscapeButton(QMessageBox::Ok);
     box->installEventFilter(new TabStaysInTheBox(box));
-    ++openBoxes;
-    // Counted as closed once dismissed, or when it goes with its owner
-    // without having been dismissed.
-    auto counted = std::make_shared<bool>(true);
-    const auto uncount = [counted] {
-        if (std::exchange(*counted, false))
-            --openBoxes;
-    };
-    QObject::connect(box, &QObject::destroyed, uncount);
-    // Connected first, so it runs before whatever the box's opener connects
-    // to the same signal.
-    QObject::connect(box, &QDialog::finished, box, uncount);
+    // Dismissed once: a key or a click that reaches the box after it was
+    // dismissed, before it is deleted, would dismiss it again (and tell its
+    // handler to go on twice).
+    QObject::connect(box, &QDialog::finished, box, [box] { box->setEnabled(false); });
+    MessageBoxes::instance().announce(box);
 #ifdef Q_OS_WASM
     // In the browser a click on the window under the box makes that window
     // active, and the box would lose the keyboard (Return and Escape would no
@@ -97,10 +121,6 @@ QMessageBox *openMessageBox(QWidget *owner, const QString &prompt, QMessageBox::
                 owner->activateWindow();
         });
     }
-    // Looked at once the dismissal is over (the box itself is gone by then):
-    // a handler that goes on after this box may open the next one first.
-    QObject::connect(
-        box, &QDialog::finished, qApp, [] { runWhenNoBoxIsOpen(); }, Qt::QueuedConnection);
     box->show();
     return box;
 }
@@ -113,14 +133,17 @@ MessageBoxStep::MessageBoxStep(QWidget *owner, QString prompt, QMessageBox::Icon
 void MessageBoxStep::await_suspend(coro::coroutine_handle<> handler)
 {
     QMessageBox *box = openMessageBox(m_owner, m_prompt, m_icon);
-    // The box goes with its owner; the handler, which can no longer go on,
-    // ends where it waits.
+    // The handler goes on once, as the box is dismissed; or, if the box goes
+    // with its owner first, it can no longer go on and ends where it waits.
     const QMetaObject::Connection abandon =
         QObject::connect(box, &QObject::destroyed, [handler]() mutable { handler.destroy(); });
-    QObject::connect(box, &QDialog::finished, box, [handler, abandon]() mutable {
-        QObject::disconnect(abandon);
-        handler.resume();
-    });
+    QObject::connect(
+        box, &QDialog::finished, box,
+        [handler, abandon]() mutable {
+            QObject::disconnect(abandon);
+            handler.resume();
+        },
+        Qt::SingleShotConnection);
 }
 
 void Steps::promise_type::unhandled_exception() const
@@ -130,8 +153,8 @@ void Steps::promise_type::unhandled_exception() const
 
 void whenNoMessageBoxIsOpen(std::function<void()> then)
 {
-    afterLastBox.push_back(std::move(then));
-    runWhenNoBoxIsOpen();
+    MessageBoxes::instance().m_afterTheLast.push_back(std::move(then));
+    MessageBoxes::instance().runWhenNoneIsOpen();
 }
 
 } // namespace runtime

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -16,7 +18,8 @@ QString applicationTitle();
 // Opens a box over `owner` and returns at once: the prompt, one OK button and
 // the application's title. The box is application modal: until it is
 // dismissed (OK, Return, Escape or its close button) no other window takes
-// input. It deletes itself once dismissed.
+// input. Once dismissed it takes no more input (a window system may still
+// hand it a key pressed while it was going), and it deletes itself.
 QMessageBox *openMessageBox(QWidget *owner, const QString &prompt,
                             QMessageBox::Icon icon = QMessageBox::NoIcon);
 
@@ -74,9 +77,38 @@ public:
     };
 };
 
+// The program's message boxes, as a whole: tells when one opens and when it
+// closes, dismissed or gone with its owner; whether one is open is read off
+// the boxes themselves.
+class MessageBoxes : public QObject
+{
+    Q_OBJECT
+
+public:
+    static MessageBoxes &instance();
+
+    // Whether a box is on screen, not yet dismissed.
+    static bool anyOpen();
+
+signals:
+    void opened(QMessageBox *box);
+    // Once for each box, as it is dismissed or destroyed undismissed.
+    void closed();
+
+private:
+    MessageBoxes();
+    friend QMessageBox *openMessageBox(QWidget *, const QString &, QMessageBox::Icon);
+    friend void whenNoMessageBoxIsOpen(std::function<void()> then);
+
+    void announce(QMessageBox *box);
+    void runWhenNoneIsOpen();
+
+    std::vector<std::function<void()>> m_afterTheLast;
+};
+
 // Runs `then` once no message box is open: at once if none is, else right
-// after the last one is dismissed and the handler that waited for it has
-// gone on without opening another.
+// after the last one is dismissed (or destroyed with its owner) and the
+// handler that waited for it has gone on without opening another.
 void whenNoMessageBoxIsOpen(std::function<void()> then);
 
 } // namespace runtime

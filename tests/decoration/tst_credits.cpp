@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +25,8 @@ private slots:
     void menuItemByItsMnemonic();
     void formTakesNoInputWhileABoxIsOpen();
     void nothingSlipsInBetweenTwoBoxes();
+    void aSecondKeyOnADismissedBox_data();
+    void aSecondKeyOnADismissedBox();
 };
 
 void TestCredits::chainOfFourBoxes_data()
@@ -143,6 +146,43 @@ void TestCredits::nothingSlipsInBetweenTwoBoxes()
     QCoreApplication::processEvents();
     QVERIFY(MessageBoxWatcher::openBox());
     QCOMPARE(form.Text3()->text(), QStringLiteral("Area"));
+}
+
+// A window system may deliver a key to a box it has already hidden (wine
+// without a window manager takes about a second to take a box off the
+// screen, and gives it the keys pressed meanwhile). Such a key dismisses
+// nothing a second time: each box moves the chain on once, the boxes come
+// in order, and after the last one the program goes on.
+void TestCredits::aSecondKeyOnADismissedBox_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+    QTest::newRow("Escape") << Qt::Key_Escape;
+}
+
+void TestCredits::aSecondKeyOnADismissedBox()
+{
+    QFETCH(Qt::Key, key);
+    FormFixture fixture;
+    MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    fixture.form.copy()->trigger();
+
+    for (std::size_t box = 1; box <= 4; ++box) {
+        QTRY_COMPARE(watcher.boxes().size(), box);
+        const QPointer<QMessageBox> shown = MessageBoxWatcher::openBox();
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isActiveWindow());
+        QWidget *keyboard = shown->focusWidget();
+        QTest::keyClick(keyboard, key);
+        QVERIFY(shown && shown->isHidden());
+        QTest::keyClick(keyboard, key); // the box is dismissed, not yet deleted
+        QCOMPARE(watcher.boxes().size(), std::min<std::size_t>(box + 1, 4));
+    }
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
+    QCOMPARE(watcher.texts().last(), QString::fromUtf8(ProgramSettings::creditsTown));
+    QTest::qWait(50);
+    QCOMPARE(watcher.boxes().size(), 4u);
 }
 
 QTEST_MAIN(TestCredits)

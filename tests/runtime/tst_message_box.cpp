@@ -10,6 +10,7 @@
 #include <memory>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -118,22 +119,31 @@ void TestMessageBox::stepsAndErrors()
 }
 
 // The window a handler waits over is destroyed with its box still open: the
-// handler ends where it waits (its frame goes, nothing after the box runs).
+// handler ends where it waits (its frame goes, nothing after the box runs),
+// the box is told closed once, and what waits for the last box runs.
 void TestMessageBox::ownerGoneWhileWaiting()
 {
     auto owner = std::make_unique<QWidget>();
     owner->show();
     MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    QSignalSpy closed(&runtime::MessageBoxes::instance(), &runtime::MessageBoxes::closed);
     QStringList seen;
     bool frameGone = false;
     twoBoxes(*owner, Failure::None, seen, frameGone);
     QTRY_VERIFY(MessageBoxWatcher::openBox());
     QVERIFY(!frameGone);
+    QVERIFY(runtime::MessageBoxes::anyOpen());
+    int ran = 0;
+    runtime::whenNoMessageBoxIsOpen([&ran] { ++ran; });
+    QCOMPARE(ran, 0);
 
     owner.reset();
     QVERIFY(frameGone);
     QCOMPARE(seen, QStringList{"start"});
     QVERIFY(!MessageBoxWatcher::openBox());
+    QVERIFY(!runtime::MessageBoxes::anyOpen());
+    QTRY_COMPARE(ran, 1);
+    QCOMPARE(closed.size(), 1);
 }
 
 // What waits for the last box runs once, after the handler has gone on past
@@ -147,6 +157,8 @@ void TestMessageBox::afterTheLastBox()
     QWidget owner;
     owner.show();
     MessageBoxWatcher watcher(MessageBoxWatcher::Dismissal::LeaveOpen);
+    QSignalSpy opened(&runtime::MessageBoxes::instance(), &runtime::MessageBoxes::opened);
+    QSignalSpy closed(&runtime::MessageBoxes::instance(), &runtime::MessageBoxes::closed);
     QStringList seen;
     bool frameGone = false;
     twoBoxes(owner, Failure::None, seen, frameGone);
@@ -161,6 +173,8 @@ void TestMessageBox::afterTheLastBox()
     QTest::keyClick(MessageBoxWatcher::openBox(), Qt::Key_Escape);
     QTRY_COMPARE(ran, 2);
     QVERIFY(frameGone);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(closed.size(), 2);
 }
 
 // Tab and Shift+Tab are answered inside the box, so the window system keeps
