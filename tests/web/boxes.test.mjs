@@ -3,7 +3,7 @@
 // after another by one handler.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { ProgramPage } from "./program_page.mjs";
+import { controls, pixel, ProgramPage, sameColour } from "./program_page.mjs";
 
 let program;
 before(async () => {
@@ -108,4 +108,46 @@ test("a click on the program gives it the keyboard back when the page took it", 
   await program.press("Backspace");
   await program.page.waitForTimeout(200);
   assert.equal(await program.tones(), tones + 1, "keys reach the program after the click");
+});
+
+// The left of the area box, where its text begins, as a grey-free picture:
+// a text shown from its first digit draws the same there as any text that
+// begins with the same digits.
+function areaBeginning(program, shot) {
+  const box = controls().Text3;
+  const pixels = [];
+  for (let y = box.y + 2; y < box.y + box.height - 2; y += 1)
+    for (let x = box.x + 2; x < box.x + 30; x += 1)
+      pixels.push(pixel(shot, x, program.menuHeight + y));
+  return pixels;
+}
+
+async function computed(program, base, height, area) {
+  await program.emptyBox("Text1", 10);
+  await program.type(base);
+  await program.emptyBox("Text2", 10);
+  await program.type(height);
+  const before = await program.formShot();
+  await program.clickControl("Command1");
+  for (let i = 0; i < 100; i += 1) {
+    const shot = await program.formShot();
+    if (!program.same(shot, before))
+      return shot;
+    await program.page.waitForTimeout(50);
+  }
+  throw new Error(`no result for ${base} × ${height} (${area})`);
+}
+
+test("a result longer than its box shows its first digits", async () => {
+  const own = await ProgramPage.open();
+  try {
+    const long = areaBeginning(own, await computed(own, "12345678", "98765432"));
+    assert.equal(await own.copiedFrom("Text3"), "1219326221002896");
+    const short = areaBeginning(own, await computed(own, "11", "11"));
+    assert.equal(await own.copiedFrom("Text3"), "121");
+    const differing = long.filter((colour, i) => !sameColour(colour, short[i], 8)).length;
+    assert.ok(differing <= 4, `the box begins like "121": ${differing} pixels differ`);
+  } finally {
+    await own.close();
+  }
 });
