@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "graphical_button.h"
+#include "message_box.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -105,8 +106,18 @@ PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
                 QTimer::singleShot(0, this, &PageBridge::announceResults);
         });
     }
+    // The message boxes' texts, as each opens; none once it has closed (the
+    // next box of a chain opens after).
+    const runtime::MessageBoxes &messageBoxes = runtime::MessageBoxes::instance();
+    connect(&messageBoxes, &runtime::MessageBoxes::opened, this,
+            [](QMessageBox *box) { tellPage("messageBox", box->text()); });
+    connect(&messageBoxes, &runtime::MessageBoxes::closed, this,
+            [] { tellPage("messageBox", QString()); });
+    // What the page is told of the form and its boxes comes through their
+    // own events, and only theirs.
     form.installEventFilter(this);
-    qApp->installEventFilter(this);
+    for (QLineEdit *box : m_boxes)
+        box->installEventFilter(this);
 }
 
 bool PageBridge::eventFilter(QObject *watched, QEvent *event)
@@ -119,25 +130,22 @@ bool PageBridge::eventFilter(QObject *watched, QEvent *event)
             m_described = true;
             QTimer::singleShot(firstFrameTime, this, &PageBridge::sendControls);
         } else if (m_described &&
-                   (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-            QTimer::singleShot(0, this, &PageBridge::sendControls);
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   !std::exchange(m_controlsPending, true)) {
+            // A move and a resize together are described once.
+            QTimer::singleShot(0, this, [this] {
+                m_controlsPending = false;
+                sendControls();
+            });
         }
         return false;
     }
-    if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-        if (event->type() == QEvent::Show)
-            tellPage("alert", box->text());
-        else if (event->type() == QEvent::Hide)
-            tellPage("alert", QString());
-        return false;
-    }
-    if (auto *box = qobject_cast<QLineEdit *>(watched);
-        box && event->type() == QEvent::ContextMenu && m_boxes.contains(box))
+    auto *box = static_cast<QLineEdit *>(watched); // one of the four boxes
+    if (event->type() == QEvent::ContextMenu)
         return showBoxMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
     // A touch on a box selects what it holds, as the desktop's Tab does: a
     // pupil without a keyboard types the new number straight over it.
-    if (auto *box = qobject_cast<QLineEdit *>(watched);
-        box && event->type() == QEvent::MouseButtonRelease &&
+    if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->source() != Qt::MouseEventNotSynthesized) {
         QTimer::singleShot(0, box, [box] {
             if (box->hasFocus())

@@ -34,5 +34,6 @@ private:
     Form1 &m_form;
     QList<QLineEdit *> m_boxes;
     bool m_resultsPending = false;
+    bool m_controlsPending = false;
     bool m_described = false;
 };

@@ -352,11 +352,17 @@
     results.textContent = text;
   }
 
-  function alert(text) {
+  function showMessageBox(text) {
     alertBox.textContent = text;
   }
 
-  const handlers = { controls: setControls, focus: setFocus, value: setValue, announce, alert };
+  const handlers = {
+    controls: setControls,
+    focus: setFocus,
+    value: setValue,
+    announce,
+    messageBox: showMessageBox,
+  };
   window.rettangoloPage = {};
   for (const [name, handler] of Object.entries(handlers))
     window.rettangoloPage[name] = (json) => handler(JSON.parse(json)[0]);
