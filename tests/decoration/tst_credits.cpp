@@ -55,7 +55,7 @@ void TestCredits::chainOfFourBoxes()
                                   QString::fromUtf8(ProgramSettings::creditsTown)};
     QCOMPARE(watcher.texts(), expected);
     for (const MessageBoxWatcher::SeenBox &box : watcher.boxes()) {
-        QCOMPARE(box.title, QStringLiteral("Rettangolo"));
+        QCOMPARE(box.title, QString::fromUtf8(ProgramSettings::title));
         QCOMPARE(box.buttonCount, 1);
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QVERIFY(box.applicationModal);

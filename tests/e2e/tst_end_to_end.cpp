@@ -3,6 +3,8 @@
 // screenshots. It is itself a client of the same server, to read the
 // clipboard.
 
+#include "program_settings.h"
+
 #include <cstdio>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -146,13 +148,13 @@ QString TestEndToEnd::copiedFrom(QPoint client)
 
 bool TestEndToEnd::dismissMessageBox()
 {
-    const QString box = windowsNamed("Rettangolo", 10000).value(0);
+    const QString box = windowsNamed(QString::fromUtf8(ProgramSettings::title), 10000).value(0);
     if (box.isEmpty())
         return false;
     xdotool({"windowfocus", "--sync", box});
     xdotool({"key", "Return"});
     for (int i = 0; i < 100; ++i) {
-        if (!windowsNamed("Rettangolo").contains(box))
+        if (!windowsNamed(QString::fromUtf8(ProgramSettings::title)).contains(box))
             return true; // this box is gone; the next may already be open
         QTest::qWait(50);
     }
@@ -214,7 +216,7 @@ void TestEndToEnd::creditsChain()
     for (int box = 0; box < 4; ++box)
         QVERIFY2(dismissMessageBox(), qPrintable(QString::number(box)));
     QTest::qWait(300);
-    QVERIFY(windowsNamed("Rettangolo").isEmpty());
+    QVERIFY(windowsNamed(QString::fromUtf8(ProgramSettings::title)).isEmpty());
     QCOMPARE(m_program.state(), QProcess::Running);
 }
 
@@ -225,7 +227,7 @@ void TestEndToEnd::windowDestroyedWhileABoxIsOpen()
 {
     xdotool({"windowfocus", "--sync", m_window});
     keys({"alt+r"});
-    QVERIFY(!windowsNamed("Rettangolo", 10000).isEmpty());
+    QVERIFY(!windowsNamed(QString::fromUtf8(ProgramSettings::title), 10000).isEmpty());
     xdotool({"windowclose", m_window});
     for (int box = 0; box < 4; ++box)
         QVERIFY2(dismissMessageBox(), qPrintable(QString::number(box)));

@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
 #include "message_box_watcher.h"
+#include "program_settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,7 +118,7 @@ void TestAreaPerimeter::click()
     }
     QCOMPARE(watcher.boxes().size(), 1u);
     QVERIFY2(watcher.boxes()[0].text.contains(message), qPrintable(watcher.boxes()[0].text));
-    QCOMPARE(watcher.boxes()[0].title, QStringLiteral("Rettangolo"));
+    QCOMPARE(watcher.boxes()[0].title, QString::fromUtf8(ProgramSettings::title));
     QVERIFY(watcher.boxes()[0].applicationModal);
 
     // The program goes on: put the box right and click again.

@@ -5,6 +5,7 @@
 #include "error_messages.h"
 #include "message_box.h"
 #include "message_box_watcher.h"
+#include "program_settings.h"
 #include "runtime_error.h"
 
 #include <memory>
@@ -113,7 +114,7 @@ void TestMessageBox::stepsAndErrors()
     const bool failed = failure != Failure::None;
     QCOMPARE(watcher.boxes().back().icon, failed ? QMessageBox::Warning : QMessageBox::NoIcon);
     for (const MessageBoxWatcher::SeenBox &box : watcher.boxes()) {
-        QCOMPARE(box.title, QStringLiteral("Rettangolo"));
+        QCOMPARE(box.title, QString::fromUtf8(ProgramSettings::title));
         QVERIFY(box.applicationModal);
     }
 }
