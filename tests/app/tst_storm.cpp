@@ -30,12 +30,6 @@ enum class Step
     ClickRandom,
 };
 
-struct Tally
-{
-    int moves = 0, presses = 0, releases = 0, keys = 0, computeClicks = 0, randomClicks = 0;
-    int resultsChecked = 0, errorBoxes = 0, popupsClosed = 0;
-};
-
 } // namespace
 
 class TestStorm : public QObject
@@ -73,7 +67,7 @@ void TestStorm::randomEvents()
     Form1 &form = fixture.form;
     QWindow *window = fixture.window();
     MessageBoxWatcher watcher;
-    Tally tally;
+    int resultsChecked = 0;
     const QList<QWidget *> keyTargets = {form.Text1(),    form.Text2(),   form.Text3(),
                                          form.Text4(),    form.List1(),   form.List2(),
                                          form.Command1(), form.Command2()};
@@ -94,38 +88,30 @@ void TestStorm::randomEvents()
         switch (step) {
         case Step::Move:
             QTest::mouseMove(window, where);
-            ++tally.moves;
             break;
         case Step::Press:
             QTest::mousePress(window, buttons[std::size_t(anyButton(m_random))], {}, where);
-            ++tally.presses;
             break;
         case Step::Release:
             QTest::mouseRelease(window, buttons[std::size_t(anyButton(m_random))], {}, where);
-            ++tally.releases;
             break;
         case Step::Key: {
             keyTarget = keyTargets[anyKeyTarget(m_random)];
             const QString text(randomCharacter());
             QTest::sendKeyEvent(QTest::Press, keyTarget, Qt::Key_unknown, text, {});
             QTest::sendKeyEvent(QTest::Release, keyTarget, Qt::Key_unknown, text, {});
-            ++tally.keys;
             break;
         }
         case Step::ClickCompute:
             QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command1()));
-            ++tally.computeClicks;
             break;
         case Step::ClickRandom:
             QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command2()));
-            ++tally.randomClicks;
             break;
         }
         // A right click on a box opens its menu; close it before the next event.
-        if (QWidget *popup = QApplication::activePopupWidget()) {
+        if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-            ++tally.popupsClosed;
-        }
         // An error box is answered before the next event, as a pupil must.
         QTRY_VERIFY2(!MessageBoxWatcher::openBox(),
                      qPrintable(QStringLiteral("event %1").arg(event)));
@@ -148,7 +134,7 @@ void TestStorm::randomEvents()
                 const qint64 height = heightText.toLongLong();
                 QCOMPARE(form.Text3()->text(), QString::number(base * height));
                 QCOMPARE(form.Text4()->text(), QString::number(2 * base + 2 * height));
-                ++tally.resultsChecked;
+                ++resultsChecked;
             }
         }
         introGone = introGone || form.Label3()->isHidden();
@@ -156,7 +142,8 @@ void TestStorm::randomEvents()
         if (event % 1000 == 0)
             QCoreApplication::processEvents();
     }
-    tally.errorBoxes = int(watcher.boxes().size());
+    // The storm computed often enough for its comparisons to mean something.
+    QVERIFY2(resultsChecked >= 1000, qPrintable(QString::number(resultsChecked)));
 
     // Still answering: with every button let go, a plain exercise computes as always.
     for (const Qt::MouseButton button : buttons)
@@ -168,14 +155,6 @@ void TestStorm::randomEvents()
     QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command1()));
     QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
     QCOMPARE(form.Text4()->text(), QStringLiteral("38"));
-
-    qInfo("storm of %d events, seed %u: %d moves, %d presses, %d releases, %d keys, "
-          "%d compute clicks, %d random clicks; %d results recomputed and matched, "
-          "%d error boxes, %d popup menus closed; Text1 and Text2 held only digits, "
-          "the introduction never came back",
-          stormEvents, stormSeed, tally.moves, tally.presses, tally.releases, tally.keys,
-          tally.computeClicks, tally.randomClicks, tally.resultsChecked, tally.errorBoxes,
-          tally.popupsClosed);
 }
 
 QTEST_MAIN(TestStorm)
