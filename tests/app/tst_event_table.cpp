@@ -123,40 +123,45 @@ void TestEventTable::init()
 // menu item reaches its handler once; a right click is no click.
 void TestEventTable::clicks_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("control"); // clicked by the pointer; else, keys
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("Command1, left button") << "left Command1" << QStringList{command1};
-    QTest::newRow("Command2, left button") << "left Command2" << QStringList{command2};
-    QTest::newRow("Command1, right button") << "right Command1" << QStringList{};
-    QTest::newRow("Command1, space") << "space" << QStringList{command1};
-    QTest::newRow("Command1, return") << "return" << QStringList{command1};
-    QTest::newRow("Command1, keypad enter") << "enter" << QStringList{command1};
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Command1, left button")
+        << "Command1" << Qt::LeftButton << Qt::Key_unknown << none << QStringList{command1};
+    QTest::newRow("Command2, left button")
+        << "Command2" << Qt::LeftButton << Qt::Key_unknown << none << QStringList{command2};
+    QTest::newRow("Command1, right button")
+        << "Command1" << Qt::RightButton << Qt::Key_unknown << none << QStringList{};
+    QTest::newRow("Command1, space")
+        << "" << Qt::NoButton << Qt::Key_Space << none << QStringList{command1};
+    QTest::newRow("Command1, return")
+        << "" << Qt::NoButton << Qt::Key_Return << none << QStringList{command1};
+    QTest::newRow("Command1, keypad enter")
+        << "" << Qt::NoButton << Qt::Key_Enter << none << QStringList{command1};
     QTest::newRow("the menu item, Alt and its letter")
-        << "menu" << QStringList{copy, QStringLiteral("copy_Click after its box")};
+        << "" << Qt::NoButton << Qt::Key_R << Qt::KeyboardModifiers(Qt::AltModifier)
+        << QStringList{copy, QStringLiteral("copy_Click after its box")};
 }
 
 void TestEventTable::clicks()
 {
-    QFETCH(QString, how);
+    QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QStringList, expected);
     FormFixture fixture(recording);
     Form1 &form = fixture.form;
     MessageBoxWatcher watcher;
     QCOMPARE(QApplication::focusWidget(), form.Command1());
-    if (how == "left Command1")
-        QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command1()));
-    else if (how == "left Command2")
-        QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(form.Command2()));
-    else if (how == "right Command1")
-        QTest::mouseClick(fixture.window(), Qt::RightButton, {}, fixture.at(form.Command1()));
-    else if (how == "space")
-        QTest::keyClick(fixture.window(), Qt::Key_Space);
-    else if (how == "return")
-        QTest::keyClick(fixture.window(), Qt::Key_Return);
-    else if (how == "enter")
-        QTest::keyClick(fixture.window(), Qt::Key_Enter);
+    if (control.isEmpty())
+        QTest::keyClick(fixture.window(), key, modifiers);
     else
-        QTest::keyClick(fixture.window(), Qt::Key_R, Qt::AltModifier);
+        QTest::mouseClick(fixture.window(), button, {},
+                          fixture.at(form.findChild<QWidget *>(control)));
     QTRY_VERIFY(!MessageBoxWatcher::openBox());
     QTRY_COMPARE(calls, expected);
 }

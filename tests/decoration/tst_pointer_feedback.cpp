@@ -33,42 +33,76 @@ std::optional<QPoint> placeOf(FormFixture &fixture, const QString &name)
     return fixture.at(control);
 }
 
-Qt::MouseButton buttonNamed(const QString &name)
+// One step of the pointer over a named place.
+struct PointerStep
 {
-    if (name == "right")
-        return Qt::RightButton;
-    if (name == "middle")
-        return Qt::MiddleButton;
-    return Qt::LeftButton;
+    enum class Action
+    {
+        Move,
+        Press,
+        Release,
+        Click,
+        DoubleClick,
+    };
+    Action action;
+    QString place;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+using PointerPath = QList<PointerStep>;
+
+PointerStep move(const QString &place)
+{
+    return {PointerStep::Action::Move, place};
 }
 
-// Plays steps such as "move Text1; press form right; move List1; release List1 right"
-// through the window, so the widget under the point is chosen as a real
-// pointer would choose it.
-void play(FormFixture &fixture, const QString &path)
+PointerStep press(const QString &place, Qt::MouseButton button = Qt::LeftButton)
+{
+    return {PointerStep::Action::Press, place, button};
+}
+
+PointerStep release(const QString &place, Qt::MouseButton button = Qt::LeftButton)
+{
+    return {PointerStep::Action::Release, place, button};
+}
+
+PointerStep click(const QString &place)
+{
+    return {PointerStep::Action::Click, place};
+}
+
+PointerStep doubleClick(const QString &place)
+{
+    return {PointerStep::Action::DoubleClick, place};
+}
+
+// Plays the steps through the window, so the widget under the point is
+// chosen as a real pointer would choose it.
+void play(FormFixture &fixture, const PointerPath &path)
 {
     QWindow *window = fixture.window();
     // The pointer comes in from the menu bar, wherever an earlier case left it.
     QTest::mouseMove(window, {fixture.form.width() - 5, fixture.form.menuBar()->height() / 2});
-    for (const QString &step : path.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList words = step.simplified().split(u' ');
-        const QString action = words.value(0);
-        const std::optional<QPoint> place = placeOf(fixture, words.value(1));
-        QVERIFY2(place, qPrintable("no place named " + words.value(1)));
+    for (const PointerStep &step : path) {
+        const std::optional<QPoint> place = placeOf(fixture, step.place);
+        QVERIFY2(place, qPrintable("no place named " + step.place));
         const QPoint where = *place;
-        const Qt::MouseButton button = buttonNamed(words.value(2));
-        if (action == "move")
+        switch (step.action) {
+        case PointerStep::Action::Move:
             QTest::mouseMove(window, where);
-        else if (action == "press")
-            QTest::mousePress(window, button, {}, where);
-        else if (action == "release")
-            QTest::mouseRelease(window, button, {}, where);
-        else if (action == "click")
-            QTest::mouseClick(window, button, {}, where);
-        else if (action == "dblclick")
-            QTest::mouseDClick(window, button, {}, where);
-        else
-            QFAIL(qPrintable("unknown step " + step));
+            break;
+        case PointerStep::Action::Press:
+            QTest::mousePress(window, step.button, {}, where);
+            break;
+        case PointerStep::Action::Release:
+            QTest::mouseRelease(window, step.button, {}, where);
+            break;
+        case PointerStep::Action::Click:
+            QTest::mouseClick(window, step.button, {}, where);
+            break;
+        case PointerStep::Action::DoubleClick:
+            QTest::mouseDClick(window, step.button, {}, where);
+            break;
+        }
     }
 }
 
@@ -78,6 +112,8 @@ bool isRed(QListWidget *list)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PointerPath)
 
 class TestPointerFeedback : public QObject
 {
@@ -93,61 +129,74 @@ private slots:
 void TestPointerFeedback::scenarios_data()
 {
     QTest::addColumn<bool>("coverShownFirst");
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<PointerPath>("path");
     QTest::addColumn<bool>("introVisible");
     QTest::addColumn<bool>("coverVisible");
     QTest::addColumn<bool>("listRed");
 
-    const QString everyControl = "Text1 Text2 Text3 Text4 Command1 Command2 List2 Frame1 Frame2 "
-                                 "Label1 Label2";
-    QString movesOnly;
-    QString pressesOnly;
-    for (const QString &name : everyControl.split(u' ')) {
-        movesOnly += "move " + name + ";";
-        for (const char *button : {"left", "right", "middle"})
-            pressesOnly += QString("press %1 %2; release %1 %2;").arg(name, button);
+    const QStringList everyControl = {"Text1", "Text2",  "Text3",  "Text4",  "Command1", "Command2",
+                                      "List2", "Frame1", "Frame2", "Label1", "Label2"};
+    PointerPath movesOnly;
+    PointerPath pressesOnly;
+    for (const QString &name : everyControl) {
+        movesOnly << move(name);
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            pressesOnly << press(name, button) << release(name, button);
     }
     QTest::newRow("moves over controls change nothing")
         << false << movesOnly << true << false << false;
     QTest::newRow("any button on controls changes nothing")
         << false << pressesOnly << true << false << false;
     QTest::newRow("move over List1 changes nothing")
-        << false << "move List1" << true << false << false;
-    QTest::newRow("move over the form") << false << "move form" << false << true << false;
+        << false << PointerPath{move("List1")} << true << false << false;
+    QTest::newRow("move over the form")
+        << false << PointerPath{move("form")} << false << true << false;
     QTest::newRow("landing on Label3 leaves the cover")
-        << false << "move Text1; move Label3" << false << false << false;
+        << false << PointerPath{move("Text1"), move("Label3")} << false << false << false;
     QTest::newRow("the shape is form surface")
-        << false << "move Label3; move shape" << false << true << false;
+        << false << PointerPath{move("Label3"), move("shape")} << false << true << false;
     QTest::newRow("Command2 hides the cover, the form shows it again")
-        << false << "move form; click Command2" << false << false << false;
+        << false << PointerPath{move("form"), click("Command2")} << false << false << false;
     QTest::newRow("back onto the form after Command2")
-        << false << "move form; click Command2; move form" << false << true << false;
+        << false << PointerPath{move("form"), click("Command2"), move("form")} << false << true
+        << false;
     QTest::newRow("Command1 hides the cover")
-        << true << "move Text2; click Command1" << true << false << false;
+        << true << PointerPath{move("Text2"), click("Command1")} << true << false << false;
     QTest::newRow("release on the form, right button")
-        << false << "press form right; release form right" << false << true << false;
+        << false << PointerPath{press("form", Qt::RightButton), release("form", Qt::RightButton)}
+        << false << true << false;
     QTest::newRow("press on the form, released on Label4")
-        << true << "press form; move Label4; release Label4" << false << true << false;
+        << true << PointerPath{press("form"), move("Label4"), release("Label4")} << false << true
+        << false;
     QTest::newRow("press on the form, released on List1")
-        << false << "press form; move List1; release List1" << false << true << false;
+        << false << PointerPath{press("form"), move("List1"), release("List1")} << false << true
+        << false;
     QTest::newRow("press on List1, released on the form")
-        << false << "press List1; move form; release form" << true << false << true;
+        << false << PointerPath{press("List1"), move("form"), release("form")} << true << false
+        << true;
     QTest::newRow("press on Text1, dragged over the form")
-        << false << "press Text1; move form; move shape; release form" << true << false << false;
+        << false << PointerPath{press("Text1"), move("form"), move("shape"), release("form")}
+        << true << false << false;
     QTest::newRow("release on Label4")
-        << true << "press Label4 right; release Label4 right" << true << true << false;
+        << true << PointerPath{press("Label4", Qt::RightButton), release("Label4", Qt::RightButton)}
+        << true << true << false;
     QTest::newRow("any button on List1")
-        << false << "press List1 middle; release List1 middle" << true << false << true;
-    QTest::newRow("double click on List1") << false << "dblclick List1" << true << false << true;
+        << false
+        << PointerPath{press("List1", Qt::MiddleButton), release("List1", Qt::MiddleButton)} << true
+        << false << true;
+    QTest::newRow("double click on List1")
+        << false << PointerPath{doubleClick("List1")} << true << false << true;
     QTest::newRow("Label3 never comes back")
-        << false << "move Label3; click Command1; click Command2; move form; click Command2"
+        << false
+        << PointerPath{move("Label3"), click("Command1"), click("Command2"), move("form"),
+                       click("Command2")}
         << false << false << false;
 }
 
 void TestPointerFeedback::scenarios()
 {
     QFETCH(bool, coverShownFirst);
-    QFETCH(QString, path);
+    QFETCH(PointerPath, path);
     QFETCH(bool, introVisible);
     QFETCH(bool, coverVisible);
     QFETCH(bool, listRed);
@@ -178,10 +227,10 @@ void TestPointerFeedback::pressOnListSelectsTheItem()
 void TestPointerFeedback::paintingListRedTwiceChangesNothing()
 {
     FormFixture fixture;
-    play(fixture, "click List1");
+    play(fixture, {click("List1")});
     const QImage once = fixture.form.List1()->grab().toImage();
     const QPalette palette = fixture.form.List1()->palette();
-    play(fixture, "click List1");
+    play(fixture, {click("List1")});
     QCOMPARE(fixture.form.List1()->grab().toImage(), once);
     QCOMPARE(fixture.form.List1()->palette(), palette);
     // Black letters on the red face stay readable.
