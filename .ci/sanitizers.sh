@@ -5,6 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake --preset sanitizers >/dev/null
-cmake --build --preset sanitizers
-ctest --preset sanitizers
+cmake --workflow --preset sanitizers

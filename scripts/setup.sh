@@ -23,5 +23,9 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-as_root apt-get update -qq
-DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager may hold the lock (an unattended upgrade on a
+# school machine): apt waits for it, up to a quarter of an hour.
+wait_for_lock=(-o DPkg::Lock::Timeout=900)
+as_root apt-get "${wait_for_lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive as_root apt-get "${wait_for_lock[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"

@@ -6,6 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake --preset tests >/dev/null
-cmake --build --preset tests
-ctest --preset tests
+cmake --workflow --preset tests

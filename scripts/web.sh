@@ -39,7 +39,8 @@ export RETTANGOLO_WEB_QT EMSDK=$RETTANGOLO_WEB_QT/emsdk
 # the tests needs it on.
 export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
 
-cmake --preset web >/dev/null
+# The benchmark's bare pages are built only for the benchmark.
+cmake --preset web -DRETTANGOLO_BUILD_BENCH="$($bench && echo ON || echo OFF)" >/dev/null
 cmake --build --preset web
 rm -rf build/web
 cmake --install build/web-tree >/dev/null
