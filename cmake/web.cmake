@@ -32,7 +32,7 @@ cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../pa
 # installable page that starts without a network after one visit (a web app
 # manifest and a service worker).
 function(rettangolo_add_page target page_dir title)
-    cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "BODY" "COPIES")
+    cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "BODY;WINDOW" "COPIES")
     set(sources ${RETTANGOLO_PAGE_SOURCES})
     find_program(RETTANGOLO_GZIP gzip)
     set(pairs ${sources}/loader.js=loader.js ${page_COPIES})
@@ -53,6 +53,7 @@ function(rettangolo_add_page target page_dir title)
             -DGZIP=${RETTANGOLO_GZIP}
             -DOFFLINE=$<$<BOOL:${page_OFFLINE}>:${sources}>
             -DBODY=${page_BODY}
+            "-DWINDOW=${page_WINDOW}"
             -P ${sources}/make_page.cmake
         DEPENDS ${target} ${sources}/index.html.in ${sources}/make_page.cmake ${copied}
             ${sources}/manifest.webmanifest.in ${sources}/service-worker.js.in ${page_BODY}

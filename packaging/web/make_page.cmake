@@ -3,7 +3,9 @@
 # from PAGE_IN with TITLE, the program's name and its .wasm's size. With
 # GZIP, each program file gets a gzip copy (gzip -9, no name or time inside:
 # the same file gives the same bytes). With OFFLINE (the folder of the
-# templates), the page also gets its manifest and its service worker.
+# templates), the page also gets its manifest and its service worker. With
+# WINDOW ("width,height,menu bar height", in page pixels), the page's screen
+# tells the program window's size before the program runs.
 file(MAKE_DIRECTORY ${PAGE_DIR})
 get_filename_component(dir ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME_WE)
@@ -26,6 +28,14 @@ set(PAGE_PROGRAM ${name})
 set(PAGE_HEAD "")
 set(PAGE_OFFLINE "")
 set(PAGE_BODY "")
+set(PAGE_WINDOW "")
+if(WINDOW)
+    string(REPLACE "," ";" WINDOW "${WINDOW}")
+    list(GET WINDOW 0 width)
+    list(GET WINDOW 1 height)
+    list(GET WINDOW 2 menu_bar)
+    set(PAGE_WINDOW " data-window-width=\"${width}\" data-window-height=\"${height}\" data-menu-bar-height=\"${menu_bar}\"")
+endif()
 if(BODY)
     file(READ ${BODY} PAGE_BODY)
 endif()

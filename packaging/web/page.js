@@ -52,8 +52,10 @@
   const viewport = document.querySelector('meta[name="viewport"]');
   const pad = document.getElementById("pad");
   const margin = 8;
-  // The window's size, the menu bar's included, until the program says it.
-  let windowSize = { width: 401, height: 321 };
+  // The window's size, the menu bar's included, as the build wrote it on the
+  // page, until the program says it.
+  let windowSize = { width: Number(screen.dataset.windowWidth),
+                     height: Number(screen.dataset.windowHeight) };
 
   // Where the digit pad goes, on a device that shows it: beside the window
   // where the device is wide enough for both, else under it. The program's

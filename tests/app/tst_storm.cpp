@@ -41,7 +41,7 @@ private slots:
 
 private:
     QChar randomCharacter();
-    QPoint randomPoint();
+    QPoint randomPoint(QSize within);
 
     std::mt19937 m_random{stormSeed};
 };
@@ -54,10 +54,10 @@ QChar TestStorm::randomCharacter()
     return n < 128 ? QChar(n) : unusual.at((n - 128) % unusual.size());
 }
 
-QPoint TestStorm::randomPoint()
+QPoint TestStorm::randomPoint(QSize within)
 {
-    std::uniform_int_distribution<int> x(0, 400);
-    std::uniform_int_distribution<int> y(0, 300);
+    std::uniform_int_distribution<int> x(0, within.width() - 1);
+    std::uniform_int_distribution<int> y(0, within.height() - 1);
     return {x(m_random), y(m_random)};
 }
 
@@ -83,7 +83,7 @@ void TestStorm::randomEvents()
         const QString area = form.Text3()->text();
         const QString perimeter = form.Text4()->text();
         const auto step = Step(stepKind(m_random));
-        const QPoint where = fixture.at(form.surface(), randomPoint());
+        const QPoint where = fixture.at(form.surface(), randomPoint(form.surface()->size()));
         QWidget *keyTarget = nullptr;
         switch (step) {
         case Step::Move:

@@ -8,10 +8,6 @@ import { ProgramPage } from "./program_page.mjs";
 
 const touchScreen = { hasTouch: true, viewport: { width: 900, height: 600 } };
 
-async function mirrorValue(program, control) {
-  return program.page.evaluate((id) => document.getElementById(`mirror-${id}`).value, control);
-}
-
 async function tap(program, point) {
   await program.page.touchscreen.tap(point.x, point.y);
   await program.page.waitForTimeout(200);
@@ -49,7 +45,7 @@ test("a screen reader finds the form's controls, follows the focus, hears result
     const said = await results.textContent();
     assert.match(said, /\b84\b/);
     assert.match(said, /\b38\b/);
-    assert.equal(await mirrorValue(program, "Text3"), "84");
+    assert.equal(await program.mirrorValue("Text3", "84"), "84");
 
     await program.emptyBox("Text1");
     await program.clickControl("Command1");
@@ -78,25 +74,22 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
     const tones = await program.tones();
     await page.keyboard.insertText("7");
     await page.keyboard.insertText("a");
-    await page.waitForTimeout(200);
-    assert.equal(await program.tones(), tones + 1);
-    assert.equal(await mirrorValue(program, "Text1"), "7");
+    assert.equal(await program.tonesOnceAt(tones + 1), tones + 1);
+    assert.equal(await program.mirrorValue("Text1", "7"), "7");
 
     // A keyboard that composes its text (the 229 keys) types it once done.
     const input = await page.context().newCDPSession(page);
     await input.send("Input.imeSetComposition", { text: "1", selectionStart: 1, selectionEnd: 1 });
     await input.send("Input.insertText", { text: "1" });
-    await page.waitForTimeout(200);
-    assert.equal(await mirrorValue(program, "Text1"), "71");
+    assert.equal(await program.mirrorValue("Text1", "71"), "71");
     // Deleting backwards is Backspace, refused in the digit boxes as on the
     // desktop.
     await page.keyboard.press("Backspace");
-    await page.waitForTimeout(200);
-    assert.equal(await program.tones(), tones + 2);
-    assert.equal(await mirrorValue(program, "Text1"), "71");
+    assert.equal(await program.tonesOnceAt(tones + 2), tones + 2);
+    assert.equal(await program.mirrorValue("Text1", "71"), "71");
 
     await tap(program, program.centreOf("Command1"));
-    assert.equal(await mirrorValue(program, "Text3"), "1065"); // 71 × 15
+    assert.equal(await program.mirrorValue("Text3", "1065"), "1065"); // 71 × 15
     assert.equal(await page.evaluate(() => document.activeElement.tagName), "CANVAS",
                  "the keyboard goes back to the program");
   } finally {
@@ -118,10 +111,10 @@ test("the digit pad beside the form types for a screen with no keyboard", async 
     const tones = await program.tones();
     for (const caption of ["9", "Canc", "←", "4"])
       await tapPadKey(program, caption);
-    assert.equal(await mirrorValue(program, "Text2"), "49");
+    assert.equal(await program.mirrorValue("Text2", "49"), "49");
     assert.equal(await program.tones(), tones);
     await tap(program, program.centreOf("Command1"));
-    assert.equal(await mirrorValue(program, "Text4"), "148"); // 2 × 25 + 2 × 49
+    assert.equal(await program.mirrorValue("Text4", "148"), "148"); // 2 × 25 + 2 × 49
   } finally {
     await program.close();
   }
@@ -139,8 +132,7 @@ test("a box's menu offers to paste what another program copied", async () => {
     await page.mouse.click(where.x, where.y, { button: "right" });
     await page.waitForTimeout(500);
     await program.press("i"); // "&Incolla"
-    await page.waitForTimeout(300);
-    assert.equal(await mirrorValue(program, "Text2"), "1512");
+    assert.equal(await program.mirrorValue("Text2", "1512"), "1512");
   } finally {
     await program.close();
   }

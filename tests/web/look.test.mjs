@@ -21,12 +21,14 @@ test("the tab is titled Rettangolo", async () => {
   assert.equal(await program.page.title(), "Rettangolo");
 });
 
-test("the form is 401 × 301 plus its menu bar, centred on the page", async () => {
+test("the form is its layout's size plus its menu bar, centred on the page", async () => {
   const shot = await program.screenshot();
   const box = program.formBox(shot);
-  assert.equal(box.width, 401);
-  assert.equal(box.height, 301 + program.menuHeight);
-  assert.equal(program.menuHeight, linuxWindow.height - 301, "the menu bar as tall as on Linux");
+  assert.equal(box.width, program.window.width);
+  assert.equal(box.height, program.window.height);
+  const clientArea = program.window.height - program.window.menuBar; // from the form's layout
+  assert.equal(program.menuHeight, linuxWindow.height - clientArea,
+               "the menu bar as tall as on Linux");
   assert.ok(Math.abs(box.x - (shot.width - box.x - box.width)) <= 1, `left ${box.x}`);
   assert.ok(Math.abs(box.y - (shot.height - box.y - box.height)) <= 1, `top ${box.y}`);
 });
@@ -48,7 +50,7 @@ function differingShare(shot, place) {
 test("every control looks as in the Linux window", async () => {
   // The pointer stays off the form, which would hide the star.
   const shot = await program.screenshot();
-  const places = { menu: { x: 0, y: 0, width: 401, height: program.menuHeight } };
+  const places = { menu: { x: 0, y: 0, width: program.window.width, height: program.menuHeight } };
   for (const [name, place] of Object.entries(controls()))
     places[name] = { ...place, y: place.y + program.menuHeight };
   const report = [];
@@ -65,8 +67,8 @@ test("on a larger page the form keeps its size and stays centred", async () => {
   await program.page.waitForTimeout(500);
   const shot = await program.screenshot();
   const box = program.formBox(shot);
-  assert.equal(box.width, 401);
-  assert.equal(box.height, 301 + program.menuHeight);
+  assert.equal(box.width, program.window.width);
+  assert.equal(box.height, program.window.height);
   assert.ok(Math.abs(box.x - (1280 - box.x - box.width)) <= 1, `left ${box.x}`);
   assert.ok(Math.abs(box.y - (900 - box.y - box.height)) <= 1, `top ${box.y}`);
 });
@@ -76,8 +78,8 @@ test("at twice the pixel density the form is drawn anew, not enlarged", async ()
   try {
     const shot = await sharp.screenshot();
     const box = sharp.formBox(shot);
-    assert.equal(box.width, 802);
-    assert.equal(box.height, 2 * (301 + program.menuHeight));
+    assert.equal(box.width, 2 * program.window.width);
+    assert.equal(box.height, 2 * program.window.height);
     // Each 2 × 2 block of an enlarged picture has one colour; text, frames
     // and pictures drawn at this density do not.
     let mixedBlocks = 0;

@@ -95,6 +95,13 @@ export class ProgramPage {
     if (options.beforeLoad)
       await options.beforeLoad(self.page);
     await self.page.goto(url);
+    // The window's size as the build wrote it on the page: what the page's
+    // script fits the page to, and where these tests find the form.
+    self.window = await self.page.evaluate(() => {
+      const size = document.getElementById("screen").dataset;
+      return { width: Number(size.windowWidth), height: Number(size.windowHeight),
+               menuBar: Number(size.menuBarHeight) };
+    });
     if (options.waitForForm !== false)
       await self.waitForForm();
     return self;
@@ -109,8 +116,8 @@ export class ProgramPage {
     return PNG.sync.read(await this.page.screenshot());
   }
 
-  // Waits until the loading message is gone and the form stands on the page;
-  // finds the form's top left corner and its menu bar's height from the
+  // Waits until the loading message is gone and the form stands on the page,
+  // as large as the page says; finds the form's top left corner from the
   // picture (at a device pixel ratio of 1): the form is the one thing on the
   // page that is not the page's background.
   async waitForForm(timeout = 60000) {
@@ -128,12 +135,12 @@ export class ProgramPage {
         x: Math.floor(pad.x * this.scale), y: Math.floor(pad.y * this.scale),
         width: Math.ceil(pad.width * this.scale), height: Math.ceil(pad.height * this.scale),
       });
-      if (this.scale !== 1 && box && box.width === 401 * this.scale)
+      if (this.scale !== 1 && box && box.width === this.window.width * this.scale)
         return shot;
-      if (box && box.width === 401 && box.height > 301) {
+      if (box && box.width === this.window.width && box.height === this.window.height) {
         this.form = { x: box.x, y: box.y };
-        this.menuHeight = box.height - 301;
-        this.formHeight = box.height;
+        this.menuHeight = this.window.menuBar;
+        this.formHeight = this.window.height;
         return shot;
       }
       if (Date.now() > until)
@@ -196,6 +203,23 @@ export class ProgramPage {
 
   async type(text) {
     await this.page.keyboard.type(text, { delay: 20 });
+  }
+
+  // What the page's mirror of a control holds, once it holds `expected` (the
+  // program tells the page of a change in its own time), or when `timeout`
+  // has passed without it.
+  async mirrorValue(control, expected, timeout = 10000) {
+    const holds = ([id, value]) => document.getElementById(`mirror-${id}`)?.value === value;
+    await this.page.waitForFunction(holds, [control, expected], { timeout }).catch(() => {});
+    return this.page.evaluate((id) => document.getElementById(`mirror-${id}`)?.value, control);
+  }
+
+  // The tones the page has played, once it has played `expected` of them,
+  // or when `timeout` has passed without it.
+  async tonesOnceAt(expected, timeout = 10000) {
+    await this.page.waitForFunction((count) => window.rettangoloTestTones >= count, expected,
+                                    { timeout }).catch(() => {});
+    return this.tones();
   }
 
   async tones() {
@@ -287,8 +311,9 @@ export class ProgramPage {
 
   // The form's own pixels (client area and menu), from a screenshot.
   formImage(shot) {
-    const image = new PNG({ width: 401, height: this.formHeight });
-    PNG.bitblt(shot, image, this.form.x, this.form.y, 401, this.formHeight, 0, 0);
+    const { width, height } = this.window;
+    const image = new PNG({ width, height });
+    PNG.bitblt(shot, image, this.form.x, this.form.y, width, height, 0, 0);
     return image;
   }
 }

@@ -133,8 +133,7 @@ test("a box open while the page shrinks stays centred on the window, whole", asy
     await click("Text1");
     await program.type("4");
     await click("Command1");
-    await page.waitForTimeout(200);
-    assert.equal(await page.evaluate(() => document.getElementById("mirror-Text3").value), "60");
+    assert.equal(await program.mirrorValue("Text3", "60"), "60");
   } finally {
     await program.close();
   }
