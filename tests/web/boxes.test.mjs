@@ -2,24 +2,16 @@
 // after which the program goes on, and the credits, four boxes shown one
 // after another by one handler.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { controls, pixel, ProgramPage, sameColour } from "./program_page.mjs";
+import { controls, pageTest, pixel, sameColour } from "./program_page.mjs";
 
-let program;
-before(async () => {
-  program = await ProgramPage.open();
-});
-after(async () => {
-  await program?.close();
-});
 
-test("the program computes the area and the perimeter of the boxes' rectangle", async () => {
+pageTest("the program computes the area and the perimeter of the boxes' rectangle", async (program) => {
   await program.clickControl("Command1"); // the form opens with 25 and 15
   assert.equal(await program.copiedFrom("Text3"), "375");
   assert.equal(await program.copiedFrom("Text4"), "80");
 });
 
-test("an empty box gives a message box; dismissed, the program goes on", async () => {
+pageTest("an empty box gives a message box; dismissed, the program goes on", async (program) => {
   await program.emptyBox("Text1");
   await program.clickControl("Command1");
   assert.ok(await program.waitForBox(), "a message box opens");
@@ -33,7 +25,7 @@ test("an empty box gives a message box; dismissed, the program goes on", async (
   assert.equal(await program.copiedFrom("Text4"), "40");
 });
 
-test("while a box is open the form takes no input", async () => {
+pageTest("while a box is open the form takes no input", async (program) => {
   await program.emptyBox("Text1");
   await program.clickControl("Command1");
   const box = await program.waitForBox();
@@ -52,7 +44,7 @@ test("while a box is open the form takes no input", async () => {
   assert.equal(await program.copiedFrom("Text3"), "30"); // 2 × 15: the 9 went nowhere
 });
 
-test("the credits show four boxes, one after another, and the program goes on", async () => {
+pageTest("the credits show four boxes, one after another, and the program goes on", async (program) => {
   await program.press("Alt+r");
   const boxes = [];
   for (let i = 0; i < 4; i += 1) {
@@ -69,10 +61,10 @@ test("the credits show four boxes, one after another, and the program goes on", 
       assert.ok(!program.same(boxes[i], boxes[j]), `boxes ${i + 1} and ${j + 1} differ`);
 
   await program.clickControl("Command1");
-  assert.equal(await program.copiedFrom("Text4"), "34");
+  assert.equal(await program.copiedFrom("Text4"), "80");
 });
 
-test("Tab inside a box keeps the keyboard in the program", async () => {
+pageTest("Tab inside a box keeps the keyboard in the program", async (program) => {
   await program.press("Alt+r");
   const first = await program.waitForBox();
   assert.ok(first, "the credits open");
@@ -99,7 +91,7 @@ test("Tab inside a box keeps the keyboard in the program", async () => {
   assert.equal(await program.copiedFrom("Text3"), "60"); // 4 × 15: typing works again
 });
 
-test("a click on the program gives it the keyboard back when the page took it", async () => {
+pageTest("a click on the program gives it the keyboard back when the page took it", async (program) => {
   await program.page.evaluate(() => document.activeElement?.blur());
   await program.clickControl("Text1");
   await program.press("End", "Backspace"); // refused, but only if it arrives
@@ -138,16 +130,11 @@ async function computed(program, base, height, area) {
   throw new Error(`no result for ${base} × ${height} (${area})`);
 }
 
-test("a result longer than its box shows its first digits", async () => {
-  const own = await ProgramPage.open();
-  try {
-    const long = areaBeginning(own, await computed(own, "12345678", "98765432"));
-    assert.equal(await own.copiedFrom("Text3"), "1219326221002896");
-    const short = areaBeginning(own, await computed(own, "11", "11"));
-    assert.equal(await own.copiedFrom("Text3"), "121");
-    const differing = long.filter((colour, i) => !sameColour(colour, short[i], 8)).length;
-    assert.ok(differing <= 4, `the box begins like "121": ${differing} pixels differ`);
-  } finally {
-    await own.close();
-  }
+pageTest("a result longer than its box shows its first digits", async (program) => {
+  const long = areaBeginning(program, await computed(program, "12345678", "98765432"));
+  assert.equal(await program.copiedFrom("Text3"), "1219326221002896");
+  const short = areaBeginning(program, await computed(program, "11", "11"));
+  assert.equal(await program.copiedFrom("Text3"), "121");
+  const differing = long.filter((colour, i) => !sameColour(colour, short[i], 8)).length;
+  assert.ok(differing <= 4, `the box begins like "121": ${differing} pixels differ`);
 });

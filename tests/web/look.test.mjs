@@ -3,25 +3,17 @@
 // draws it.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
 import { PNG } from "pngjs";
-import { ProgramPage, controls, pixel } from "./program_page.mjs";
+import { controls, pageTest, pixel } from "./program_page.mjs";
 
 const linuxWindow = PNG.sync.read(readFileSync(process.env.RETTANGOLO_LINUX_WINDOW));
 
-let program;
-before(async () => {
-  program = await ProgramPage.open();
-});
-after(async () => {
-  await program?.close();
-});
 
-test("the tab is titled Rettangolo", async () => {
+pageTest("the tab is titled Rettangolo", async (program) => {
   assert.equal(await program.page.title(), "Rettangolo");
 });
 
-test("the form is its layout's size plus its menu bar, centred on the page", async () => {
+pageTest("the form is its layout's size plus its menu bar, centred on the page", async (program) => {
   const shot = await program.screenshot();
   const box = program.formBox(shot);
   assert.equal(box.width, program.window.width);
@@ -34,7 +26,7 @@ test("the form is its layout's size plus its menu bar, centred on the page", asy
 });
 
 // Share of a control's pixels that are clearly not the Linux window's there.
-function differingShare(shot, place) {
+function differingShare(program, shot, place) {
   let differing = 0;
   for (let y = place.y; y < place.y + place.height; y += 1) {
     for (let x = place.x; x < place.x + place.width; x += 1) {
@@ -47,7 +39,7 @@ function differingShare(shot, place) {
   return differing / (place.width * place.height);
 }
 
-test("every control looks as in the Linux window", async () => {
+pageTest("every control looks as in the Linux window", async (program) => {
   // The pointer stays off the form, which would hide the star.
   const shot = await program.screenshot();
   const places = { menu: { x: 0, y: 0, width: program.window.width, height: program.menuHeight } };
@@ -55,14 +47,14 @@ test("every control looks as in the Linux window", async () => {
     places[name] = { ...place, y: place.y + program.menuHeight };
   const report = [];
   for (const [name, place] of Object.entries(places)) {
-    const share = differingShare(shot, place);
+    const share = differingShare(program, shot, place);
     if (share > 0.04)
       report.push(`${name}: ${(share * 100).toFixed(1)} % of its pixels differ`);
   }
   assert.deepEqual(report, []);
 });
 
-test("on a larger page the form keeps its size and stays centred", async () => {
+pageTest("on a larger page the form keeps its size and stays centred", async (program) => {
   await program.page.setViewportSize({ width: 1280, height: 900 });
   await program.page.waitForTimeout(500);
   const shot = await program.screenshot();
@@ -73,27 +65,22 @@ test("on a larger page the form keeps its size and stays centred", async () => {
   assert.ok(Math.abs(box.y - (900 - box.y - box.height)) <= 1, `top ${box.y}`);
 });
 
-test("at twice the pixel density the form is drawn anew, not enlarged", async () => {
-  const sharp = await ProgramPage.open({ scale: 2 });
-  try {
-    const shot = await sharp.screenshot();
-    const box = sharp.formBox(shot);
-    assert.equal(box.width, 2 * program.window.width);
-    assert.equal(box.height, 2 * program.window.height);
-    // Each 2 × 2 block of an enlarged picture has one colour; text, frames
-    // and pictures drawn at this density do not.
-    let mixedBlocks = 0;
-    for (let y = 0; y < box.height; y += 2) {
-      for (let x = 0; x < box.width; x += 2) {
-        const corner = pixel(shot, box.x + x, box.y + y);
-        const others = [[1, 0], [0, 1], [1, 1]].map(([dx, dy]) =>
-          pixel(shot, box.x + x + dx, box.y + y + dy));
-        if (others.some((other) => other.some((channel, i) => channel !== corner[i])))
-          mixedBlocks += 1;
-      }
+pageTest("at twice the pixel density the form is drawn anew, not enlarged", async (sharp) => {
+  const shot = await sharp.screenshot();
+  const box = sharp.formBox(shot);
+  assert.equal(box.width, 2 * sharp.window.width);
+  assert.equal(box.height, 2 * sharp.window.height);
+  // Each 2 × 2 block of an enlarged picture has one colour; text, frames
+  // and pictures drawn at this density do not.
+  let mixedBlocks = 0;
+  for (let y = 0; y < box.height; y += 2) {
+    for (let x = 0; x < box.width; x += 2) {
+      const corner = pixel(shot, box.x + x, box.y + y);
+      const others = [[1, 0], [0, 1], [1, 1]].map(([dx, dy]) =>
+        pixel(shot, box.x + x + dx, box.y + y + dy));
+      if (others.some((other) => other.some((channel, i) => channel !== corner[i])))
+        mixedBlocks += 1;
     }
-    assert.ok(mixedBlocks > 1000, `only ${mixedBlocks} blocks of 2 × 2 pixels are not one colour`);
-  } finally {
-    await sharp.close();
   }
-});
+  assert.ok(mixedBlocks > 1000, `only ${mixedBlocks} blocks of 2 × 2 pixels are not one colour`);
+}, { scale: 2 });

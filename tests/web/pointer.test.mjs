@@ -2,32 +2,24 @@
 // the introduction steps aside from the blue rectangle; a press on the
 // ALTEZZA list turns it red.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { ProgramPage, pixel, sameColour } from "./program_page.mjs";
+import { pageTest, pixel, sameColour } from "./program_page.mjs";
 
-let program;
-before(async () => {
-  program = await ProgramPage.open();
-});
-after(async () => {
-  await program?.close();
-});
 
 function isGolden([red, green, blue]) {
   return red > 200 && green > 150 && blue < 100;
 }
 
-async function colourAt(x, y) {
+async function colourAt(program, x, y) {
   const point = program.at(x, y);
   return pixel(await program.screenshot(), point.x, point.y);
 }
 
-test("before the pointer comes, the star and the introduction show", async () => {
-  assert.ok(isGolden(await colourAt(12, 12)));
-  assert.deepEqual(await colourAt(185, 105), [0x00, 0xff, 0xff]);
+pageTest("before the pointer comes, the star and the introduction show", async (program) => {
+  assert.ok(isGolden(await colourAt(program, 12, 12)));
+  assert.deepEqual(await colourAt(program, 185, 105), [0x00, 0xff, 0xff]);
 });
 
-test("the pointer over the form hides the star and shows the rectangle", async () => {
+pageTest("the pointer over the form hides the star and shows the rectangle", async (program) => {
   await program.moveTo(program.at(30, 150));
   await program.page.waitForTimeout(300);
   const shot = await program.screenshot();
@@ -39,7 +31,7 @@ test("the pointer over the form hides the star and shows the rectangle", async (
   assert.deepEqual(pixel(shot, shape.x, shape.y), [0x00, 0x00, 0xff]);
 });
 
-test("a press on the ALTEZZA list turns it red", async () => {
+pageTest("a press on the ALTEZZA list turns it red", async (program) => {
   // Below the last letter, the list shows its own background.
   const { x, y } = program.centreOf("List1", 3, 89);
   const before = pixel(await program.screenshot(), x, y);

@@ -4,6 +4,7 @@
 // (the tones the page plays) they watch through the browser's own Web Audio
 // objects.
 import { readFileSync } from "node:fs";
+import { test } from "node:test";
 import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
 import { startServer } from "../../packaging/web/serve.mjs";
@@ -316,4 +317,17 @@ export class ProgramPage {
     PNG.bitblt(shot, image, this.form.x, this.form.y, width, height, 0, 0);
     return image;
   }
+}
+
+// A test on a page of its own, opened for it and closed after it, so that
+// no test depends on what another left on the page.
+export function pageTest(name, body, options = {}) {
+  test(name, async () => {
+    const program = await ProgramPage.open(options);
+    try {
+      await body(program);
+    } finally {
+      await program.close();
+    }
+  });
 }
