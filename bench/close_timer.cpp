@@ -8,6 +8,8 @@
 // manager, top-level windows are children of the root window, so
 // SubstructureNotify on the root sees them being mapped.
 
+#include "top_level_windows.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,20 +17,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
-
-bool hasTitle(Display *display, Window window, const char *title)
-{
-    char *name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
-        return false;
-    const bool same = std::strcmp(name, title) == 0;
-    XFree(name);
-    return same;
-}
 
 Window waitForWindow(Display *display, const char *title)
 {
@@ -67,13 +57,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: close_timer <title> <program> [arguments...]\n");
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "close_timer: no X display\n");
+    Display *display = watchTopLevelWindows("close_timer");
+    if (!display)
         return 2;
-    }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
 
     const pid_t child = fork();
     if (child == 0) {

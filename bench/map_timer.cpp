@@ -6,8 +6,7 @@
 // the program. Without a window manager, top-level windows are children of
 // the root window, so SubstructureNotify on the root sees them being mapped.
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "top_level_windows.h"
 
 #include <chrono>
 #include <csignal>
@@ -20,16 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool hasTitle(Display *display, Window window, const char *title)
-{
-    char *name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
-        return false;
-    const bool same = std::strcmp(name, title) == 0;
-    XFree(name);
-    return same;
-}
 
 long residentKiB(pid_t pid)
 {
@@ -49,13 +38,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: map_timer <title> <program> [arguments...]\n");
         return 2;
     }
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "map_timer: no X display\n");
+    Display *display = watchTopLevelWindows("map_timer");
+    if (!display)
         return 2;
-    }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -73,9 +58,9 @@ int main(int argc, char *argv[])
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && hasTitle(display, event.xmap.window, argv[1]))
-            milliseconds = std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+            milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const long rss = residentKiB(child);
