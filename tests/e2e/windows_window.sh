@@ -73,8 +73,15 @@ import -window "$window" "$shot"
 # A box dismissed with Return; the program goes on.
 dismiss_box() {
     local box
-    box=$(timeout 15 xdotool search --sync --onlyvisible --name '^Rettangolo$' | head -n 1) ||
-        fail "no message box titled Rettangolo ($1)"
+    # Searched again until it shows: a search that meets a box being
+    # destroyed (the one before) fails with an X error.
+    box=
+    for _ in $(seq 75); do
+        box=$(xdotool search --onlyvisible --name '^Rettangolo$' 2>/dev/null | head -n 1 || true)
+        [ -z "$box" ] || break
+        sleep 0.2
+    done
+    [ -n "$box" ] || fail "no message box titled Rettangolo ($1)"
     if [ -n "${2:-}" ]; then
         sleep 0.5
         import -window "$box" "$2"
