@@ -116,6 +116,12 @@
     });
   }
 
+  // The page's own scripts (modules, which run once the document is parsed)
+  // are there before the program first speaks to them.
+  const documentParsed = document.readyState === "loading" ?
+    new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true })) :
+    Promise.resolve();
+
   const stopped = `${title} si è fermato per un errore. Ricarica la pagina per ricominciare.`;
   const notLoaded = `${title} non si è caricato: la connessione si è interrotta ` +
                     "o il server non lo offre. Ricarica la pagina.";
@@ -134,7 +140,8 @@
     }
     try {
       await loadScript(`${program}.js`);
-      // The running program, for the page's own script (packaging/web/page.js).
+      await documentParsed;
+      // The running program, for the page's own scripts.
       window.rettangoloProgram = await createQtAppInstance({
         qtContainerElements: [screen],
         instantiateWasm(imports, succeed) {
@@ -161,17 +168,6 @@
       fail(notLoaded);
     }
   }
-
-  // The keyboard belongs to the program, the only thing on the page: a click
-  // or a tap on it gives the keyboard back to it wherever the page had let
-  // it go.
-  screen.addEventListener("pointerdown", () => {
-    const canvas = screen.querySelector("canvas");
-    // (The input a device keyboard types into keeps it: it types for the
-    // program.)
-    if (canvas && document.activeElement !== canvas && document.activeElement?.id !== "typing")
-      canvas.focus({ preventScroll: true });
-  }, { capture: true });
 
   window.addEventListener("error", () => fail(stopped));
   start();

@@ -1,0 +1,114 @@
+// The accessible mirror of the form: each control with its name and role as
+// the desktop program gives them to its screen reader, where the program
+// draws it (so that exploring the screen by touch finds it); the focused
+// control reflected; the results of a computation announced politely; the
+// text of each message box announced as an alert.
+
+import { canvas } from "./screen.js";
+
+const mirror = document.getElementById("mirror");
+const results = document.getElementById("results");
+const messageBoxText = document.getElementById("alert");
+
+const controls = new Map(); // id -> { entry, element }
+let focused = null;
+
+function mirrorElement(entry) {
+  // A box is an input, so that what it holds is its value, as a screen
+  // reader expects of a box; the keyboard stays with the program.
+  const element = document.createElement(entry.role === "textbox" ? "input" : "div");
+  element.id = `mirror-${entry.id}`;
+  if (entry.role === "textbox") {
+    element.type = "text";
+    element.tabIndex = -1;
+  } else {
+    element.setAttribute("role", entry.role);
+  }
+  element.setAttribute("aria-label", entry.name || "");
+  if (entry.description)
+    element.setAttribute("aria-description", entry.description);
+  if (entry.role === "textbox" && entry.numeric)
+    element.setAttribute("inputmode", "numeric");
+  if (entry.role === "listbox") {
+    for (const item of entry.items || []) {
+      const option = document.createElement("div");
+      option.setAttribute("role", "option");
+      option.textContent = item.trim();
+      element.appendChild(option);
+    }
+  }
+  return element;
+}
+
+function showValue(control) {
+  if (control.entry.role === "textbox")
+    control.element.value = control.entry.value;
+}
+
+// Puts ELEMENT over RECT, a control's place on the page as the program
+// gives it.
+export function placeOver(element, rect) {
+  element.style.left = `${rect.x}px`;
+  element.style.top = `${rect.y}px`;
+  element.style.width = `${rect.width}px`;
+  element.style.height = `${rect.height}px`;
+}
+
+// The form's controls, as the program describes them, in the order of its
+// list.
+export function setControls(list) {
+  for (const entry of list) {
+    let control = controls.get(entry.id);
+    if (!control) {
+      control = { entry, element: mirrorElement(entry) };
+      controls.set(entry.id, control);
+      mirror.appendChild(control.element);
+    }
+    control.entry = entry;
+    control.element.hidden = !entry.visible;
+    placeOver(control.element, entry);
+    showValue(control);
+  }
+  const surface = canvas();
+  if (surface) {
+    surface.setAttribute("role", "application");
+    surface.setAttribute("aria-label", document.title);
+    surface.setAttribute("aria-owns", "mirror");
+  }
+}
+
+export function setFocus(id) {
+  focused = id ? controls.get(id) || null : null;
+  const surface = canvas();
+  for (const control of controls.values())
+    control.element.removeAttribute("aria-current");
+  if (focused) {
+    focused.element.setAttribute("aria-current", "true");
+    surface?.setAttribute("aria-activedescendant", focused.element.id);
+  } else {
+    surface?.removeAttribute("aria-activedescendant");
+  }
+}
+
+// The control that has the keyboard in the program, as the program
+// described it (id, role, name, place...), or null.
+export function focusedControl() {
+  return focused ? focused.entry : null;
+}
+
+export function setValue({ id, value }) {
+  const control = controls.get(id);
+  if (!control)
+    return;
+  control.entry.value = value;
+  showValue(control);
+}
+
+export function announce(text) {
+  results.textContent = text;
+}
+
+// The text of the message box open now; empty when none is.
+export function showMessageBox(text) {
+  messageBoxText.textContent = text;
+}

@@ -1,0 +1,39 @@
+// The page's side of Rettangolo, for the devices and the people a canvas
+// alone leaves out. The program (its page bridge) tells the page what a
+// desktop tells its screen reader and its input methods, through the
+// handlers below; each concern is a module of its own:
+// - screen.js: the program's canvas and the last pointer pressed on it;
+// - fit.js: the whole window on any screen, and the pad's room beside it;
+// - mirror.js: the accessible mirror of the form, and what it announces;
+// - typing.js: the keyboard for the program, a device's own keyboard and
+//   the digit pad;
+// - clipboard.js: text copied in other programs, for the box menu's paste.
+
+import { followClipboard } from "./clipboard.js";
+import { fitWindow, startFitting } from "./fit.js";
+import * as mirror from "./mirror.js";
+import { buildPad, followFocus } from "./typing.js";
+
+buildPad();
+startFitting();
+followClipboard();
+
+const handlers = {
+  controls({ form, controls }) {
+    fitWindow(form);
+    mirror.setControls(controls);
+    followFocus();
+  },
+  focus(id) {
+    mirror.setFocus(id);
+    followFocus();
+  },
+  value: mirror.setValue,
+  announce: mirror.announce,
+  messageBox: mirror.showMessageBox,
+};
+
+// What the program calls: each handler with its one argument, as JSON.
+window.rettangoloPage = {};
+for (const [name, handler] of Object.entries(handlers))
+  window.rettangoloPage[name] = (json) => handler(JSON.parse(json)[0]);

@@ -1,0 +1,126 @@
+// Typing into the program, with or without a hardware keyboard.
+//
+// The keyboard belongs to the program, the only thing on the page: a press
+// on it gives the keyboard back to its canvas wherever the page had let it
+// go. When a box takes the focus after a touch or a pen, a real input is
+// kept focused over it instead, so the device opens its own keyboard (a
+// numeric one for the base and the height), and what that keyboard inserts
+// reaches the program as key presses, the path a hardware key takes. Where
+// a device has no keyboard to open (an interactive whiteboard), a digit pad
+// beside the window types the same way.
+
+import { focusedControl, placeOver } from "./mirror.js";
+import { canvas, lastPointerType, onPress } from "./screen.js";
+
+const typing = document.getElementById("typing");
+const pad = document.getElementById("pad");
+
+// A key as a hardware key reaches the program: pressed and released on the
+// canvas the program listens on.
+function pressKey(key) {
+  const target = canvas();
+  if (!target)
+    return;
+  for (const type of ["keydown", "keyup"])
+    target.dispatchEvent(new KeyboardEvent(type, { key, bubbles: true, cancelable: true }));
+}
+
+function typeText(text) {
+  for (const character of text)
+    pressKey(character === "\n" ? "Enter" : character);
+}
+
+// The input over the box the program has focused, while the last press was
+// a touch or a pen; elsewhere, or after a mouse, it steps aside and the
+// keyboard goes back to the canvas.
+export function followFocus() {
+  const box = focusedControl();
+  if (!box || box.role !== "textbox" || lastPointerType() === "mouse") {
+    if (!typing.hidden) {
+      const hadTheKeyboard = document.activeElement === typing;
+      typing.hidden = true;
+      if (hadTheKeyboard)
+        canvas()?.focus({ preventScroll: true });
+    }
+    return;
+  }
+  placeOver(typing, box);
+  typing.setAttribute("inputmode", box.numeric ? "numeric" : "text");
+  typing.setAttribute("aria-label", box.name);
+  typing.hidden = false;
+  if (document.activeElement !== typing)
+    typing.focus({ preventScroll: true });
+}
+
+// What a device keyboard types arrives as text insertion, not as key
+// presses: each inserted character is pressed as a key, and the input is
+// left empty again. Deleting backwards is Backspace, forwards Delete, as on
+// a desktop keyboard.
+typing.addEventListener("beforeinput", (event) => {
+  switch (event.inputType) {
+  case "deleteContentBackward":
+    event.preventDefault();
+    pressKey("Backspace");
+    break;
+  case "deleteContentForward":
+    event.preventDefault();
+    pressKey("Delete");
+    break;
+  case "insertLineBreak":
+  case "insertParagraph":
+    event.preventDefault();
+    pressKey("Enter");
+    break;
+  default:
+    break;
+  }
+});
+function typeInserted() {
+  const text = typing.value;
+  typing.value = "";
+  typeText(text);
+}
+typing.addEventListener("input", (event) => {
+  if (!event.isComposing)
+    typeInserted();
+});
+typing.addEventListener("compositionend", typeInserted);
+// A hardware keyboard beside the touch screen: its keys go on to the
+// program as they are (a device keyboard's keys, 229 or "Unidentified",
+// come as text insertion instead).
+for (const type of ["keydown", "keyup"]) {
+  typing.addEventListener(type, (event) => {
+    if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
+      return;
+    event.preventDefault();
+    canvas()?.dispatchEvent(new KeyboardEvent(type, event));
+  });
+}
+
+onPress(() => {
+  if (lastPointerType() === "mouse")
+    followFocus();
+  const surface = canvas();
+  if (surface && document.activeElement !== surface && document.activeElement !== typing)
+    surface.focus({ preventScroll: true });
+});
+
+// The digit pad: digits, and the desktop's Delete and arrows, for a screen
+// with no keyboard of its own. Pressing it leaves the focus where it is.
+export function buildPad() {
+  const keys = ["7", "8", "9", "4", "5", "6", "1", "2", "3",
+                ["ArrowLeft", "←"], "0", ["ArrowRight", "→"], ["Delete", "Canc"]];
+  const names = { ArrowLeft: "Indietro", ArrowRight: "Avanti", Delete: "Cancella" };
+  for (const key of keys) {
+    const [name, caption] = Array.isArray(key) ? key : [key, key];
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = caption;
+    button.dataset.key = name;
+    button.setAttribute("aria-label", names[name] || caption);
+    button.addEventListener("pointerdown", (event) => event.preventDefault());
+    button.addEventListener("click", () => pressKey(name));
+    pad.appendChild(button);
+  }
+  pad.dataset.ready = "";
+}
