@@ -28,20 +28,21 @@ pageTest("an empty box gives a message box; dismissed, the program goes on", asy
 pageTest("while a box is open the form takes no input", async (program) => {
   await program.emptyBox("Text1");
   await program.clickControl("Command1");
-  const box = await program.waitForBox();
-  assert.ok(box);
+  assert.ok(await program.waitForBox());
   await program.clickControl("Text2"); // beside the box: the form ignores it
   await program.type("9");
   await program.clickControl("Command2");
-  await program.page.waitForTimeout(300);
-  assert.ok(program.same(await program.formShot(), box), "nothing changes under the box");
   await program.press("Enter");
   assert.ok(await program.waitForNoBox());
+  // The program takes its input in order: what reached the form under the
+  // box would show by now.
+  assert.equal(await program.mirrorValue("Text1", ""), "", "no random base was drawn");
+  assert.equal(await program.mirrorValue("Text2", "15"), "15", "the 9 went nowhere");
 
   await program.clickControl("Text1");
   await program.type("2");
   await program.clickControl("Command1");
-  assert.equal(await program.copiedFrom("Text3"), "30"); // 2 × 15: the 9 went nowhere
+  assert.equal(await program.copiedFrom("Text3"), "30"); // 2 × 15
 });
 
 pageTest("the credits show four boxes, one after another, and the program goes on", async (program) => {
@@ -54,14 +55,14 @@ pageTest("the credits show four boxes, one after another, and the program goes o
     await program.press("Enter");
   }
   assert.ok(await program.waitForNoBox(), "Enter dismisses the fourth");
-  await program.page.waitForTimeout(500);
-  assert.ok(!program.boxOpen(await program.formShot()), "and no fifth follows");
   for (let i = 0; i < 4; i += 1)
     for (let j = i + 1; j < 4; j += 1)
       assert.ok(!program.same(boxes[i], boxes[j]), `boxes ${i + 1} and ${j + 1} differ`);
 
+  // A fifth box would keep the form from computing.
   await program.clickControl("Command1");
   assert.equal(await program.copiedFrom("Text4"), "80");
+  assert.ok(!program.boxOpen(await program.formShot()), "no fifth box follows");
 });
 
 pageTest("Tab inside a box keeps the keyboard in the program", async (program) => {
@@ -74,11 +75,15 @@ pageTest("Tab inside a box keeps the keyboard in the program", async (program) =
   await program.press("Enter");
   const second = await program.waitForBox(first);
   assert.ok(second, "Enter after Tab gives the second box");
+  let shown = second;
   for (let i = 0; i < 3; i += 1) {
     await program.press(i % 2 ? "Tab" : "Shift+Tab", "Escape");
-    await program.page.waitForTimeout(200);
+    if (i < 2) {
+      shown = await program.waitForBox(shown);
+      assert.ok(shown, `Escape after Tab or Shift+Tab gives box ${i + 3}`);
+    }
   }
-  assert.ok(await program.waitForNoBox(), "Escape after Tab or Shift+Tab dismisses each box");
+  assert.ok(await program.waitForNoBox(), "and dismisses the last");
 
   await program.emptyBox("Text1");
   await program.clickControl("Command1");
@@ -94,12 +99,8 @@ pageTest("Tab inside a box keeps the keyboard in the program", async (program) =
 pageTest("a click on the program gives it the keyboard back when the page took it", async (program) => {
   await program.page.evaluate(() => document.activeElement?.blur());
   await program.clickControl("Text1");
-  await program.press("End", "Backspace"); // refused, but only if it arrives
-  await program.page.waitForTimeout(200);
-  const tones = await program.tones();
-  await program.press("Backspace");
-  await program.page.waitForTimeout(200);
-  assert.equal(await program.tones(), tones + 1, "keys reach the program after the click");
+  await program.press("End", "Backspace"); // refused with a tone, but only if it arrives
+  assert.equal(await program.tonesOnceAt(1), 1, "keys reach the program after the click");
 });
 
 // The left of the area box, where its text begins, as a grey-free picture:
@@ -121,13 +122,11 @@ async function computed(program, base, height, area) {
   await program.type(height);
   const before = await program.formShot();
   await program.clickControl("Command1");
-  for (let i = 0; i < 100; i += 1) {
-    const shot = await program.formShot();
-    if (!program.same(shot, before))
-      return shot;
-    await program.page.waitForTimeout(50);
-  }
-  throw new Error(`no result for ${base} × ${height} (${area})`);
+  const changed = (shot) => !program.same(program.formImage(shot), before);
+  const shot = await program.screenshotWhen(changed);
+  if (!changed(shot))
+    throw new Error(`no result for ${base} × ${height} (${area})`);
+  return program.formImage(shot);
 }
 
 pageTest("a result longer than its box shows its first digits", async (program) => {

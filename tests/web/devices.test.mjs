@@ -10,7 +10,12 @@ const touchScreen = { hasTouch: true, viewport: { width: 900, height: 600 } };
 
 async function tap(program, point) {
   await program.page.touchscreen.tap(point.x, point.y);
-  await program.page.waitForTimeout(200);
+}
+
+// A tap on a box, once the program has given the box the keyboard.
+async function tapBox(program, box) {
+  await tap(program, program.centreOf(box));
+  assert.equal(await program.focusedControl(box), box);
 }
 
 async function tapPadKey(program, caption) {
@@ -64,7 +69,8 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
   const program = await ProgramPage.open({ context: touchScreen });
   const page = program.page;
   try {
-    await tap(program, program.centreOf("Text1"));
+    await tapBox(program, "Text1");
+    await page.waitForFunction(() => document.activeElement.id === "typing").catch(() => {});
     const typing = await page.evaluate(() => ({
       id: document.activeElement.id, mode: document.activeElement.getAttribute("inputmode") }));
     assert.deepEqual(typing, { id: "typing", mode: "numeric" }, "a numeric keyboard opens");
@@ -107,7 +113,7 @@ test("the digit pad beside the form types for a screen with no keyboard", async 
     const pad = await program.page.locator("#pad").boundingBox();
     assert.ok(pad && pad.x >= form, "the pad stands beside the form, not over it");
 
-    await tap(program, program.centreOf("Text2"));
+    await tapBox(program, "Text2");
     const tones = await program.tones();
     for (const caption of ["9", "Canc", "←", "4"])
       await tapPadKey(program, caption);
@@ -129,8 +135,12 @@ test("a box's menu offers to paste what another program copied", async () => {
     await program.clickControl("Text2");
     await program.press("End");
     const where = program.centreOf("Text2");
+    const before = await program.formShot();
+    const reads = await program.clipboardReads();
     await page.mouse.click(where.x, where.y, { button: "right" });
-    await page.waitForTimeout(500);
+    // The menu drawn, and the page's read of the clipboard answered.
+    await page.waitForFunction((count) => window.rettangoloTestClipboardReads > count, reads);
+    await program.screenshotWhen((shot) => !program.same(program.formImage(shot), before));
     await program.press("i"); // "&Incolla"
     assert.equal(await program.mirrorValue("Text2", "1512"), "1512");
   } finally {

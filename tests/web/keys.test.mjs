@@ -2,18 +2,9 @@
 // something is refused with one tone, and Delete and the arrows edit as
 // usual, as on the desktop.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { ProgramPage } from "./program_page.mjs";
+import { pageTest } from "./program_page.mjs";
 
-let program;
-before(async () => {
-  program = await ProgramPage.open();
-});
-after(async () => {
-  await program?.close();
-});
-
-test("digits pass, other keys are refused with a tone, Delete and arrows edit", async () => {
+pageTest("digits pass, other keys are refused with a tone, Delete and arrows edit", async (program) => {
   await program.page.evaluate(() => navigator.clipboard.writeText("99"));
   await program.emptyBox("Text1");
   const before = await program.tones();
@@ -24,7 +15,8 @@ test("digits pass, other keys are refused with a tone, Delete and arrows edit", 
   const refused = ["a", "Shift+Z", "-", ",", "Space", "Backspace", "Enter", "Escape",
                    "Control+v", "Control+z"];
   await program.press(...refused);
-  assert.equal(await program.tones(), before + refused.length, "one tone per refused key");
+  assert.equal(await program.tonesOnceAt(before + refused.length), before + refused.length,
+               "one tone per refused key");
 
   await program.press("ArrowLeft", "Delete"); // "12" -> "1"
   await program.type("3");

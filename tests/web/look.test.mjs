@@ -56,9 +56,12 @@ pageTest("every control looks as in the Linux window", async (program) => {
 
 pageTest("on a larger page the form keeps its size and stays centred", async (program) => {
   await program.page.setViewportSize({ width: 1280, height: 900 });
-  await program.page.waitForTimeout(500);
-  const shot = await program.screenshot();
-  const box = program.formBox(shot);
+  const centred = (shot) => {
+    const box = program.formBox(shot);
+    return box && Math.abs(box.x - (1280 - box.x - box.width)) <= 1 &&
+           Math.abs(box.y - (900 - box.y - box.height)) <= 1;
+  };
+  const box = program.formBox(await program.screenshotWhen(centred));
   assert.equal(box.width, program.window.width);
   assert.equal(box.height, program.window.height);
   assert.ok(Math.abs(box.x - (1280 - box.x - box.width)) <= 1, `left ${box.x}`);

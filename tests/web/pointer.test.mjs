@@ -20,23 +20,23 @@ pageTest("before the pointer comes, the star and the introduction show", async (
 });
 
 pageTest("the pointer over the form hides the star and shows the rectangle", async (program) => {
-  await program.moveTo(program.at(30, 150));
-  await program.page.waitForTimeout(300);
-  const shot = await program.screenshot();
-  for (const [x, y] of [[12, 12], [12, 5], [5, 10], [20, 10]]) {
-    const point = program.at(x, y);
-    assert.ok(!isGolden(pixel(shot, point.x, point.y)), `star at ${x}, ${y}`);
-  }
+  const starPoints = [[12, 12], [12, 5], [5, 10], [20, 10]].map(([x, y]) => program.at(x, y));
   const shape = program.at(185, 105);
+  const shown = (shot) => pixel(shot, shape.x, shape.y).join() === "0,0,255";
+  await program.moveTo(program.at(30, 150));
+  const shot = await program.screenshotWhen(shown);
   assert.deepEqual(pixel(shot, shape.x, shape.y), [0x00, 0x00, 0xff]);
+  for (const point of starPoints)
+    assert.ok(!isGolden(pixel(shot, point.x, point.y)), `star at ${point.x}, ${point.y}`);
 });
 
 pageTest("a press on the ALTEZZA list turns it red", async (program) => {
   // Below the last letter, the list shows its own background.
   const { x, y } = program.centreOf("List1", 3, 89);
+  const red = [0xff, 0x00, 0x00];
   const before = pixel(await program.screenshot(), x, y);
-  assert.ok(!sameColour(before, [0xff, 0x00, 0x00]), `${before}`);
+  assert.ok(!sameColour(before, red), `${before}`);
   await program.click(program.centreOf("List1"));
-  await program.page.waitForTimeout(300);
-  assert.deepEqual(pixel(await program.screenshot(), x, y), [0xff, 0x00, 0x00]);
+  const shot = await program.screenshotWhen((picture) => sameColour(pixel(picture, x, y), red));
+  assert.deepEqual(pixel(shot, x, y), red);
 });

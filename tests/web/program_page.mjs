@@ -70,6 +70,18 @@ function countTones() {
   };
 }
 
+// Counts the page's reads of the browser's clipboard that have answered,
+// through the Clipboard object itself.
+function countClipboardReads() {
+  window.rettangoloTestClipboardReads = 0;
+  const readText = Clipboard.prototype.readText;
+  Clipboard.prototype.readText = function () {
+    const read = readText.call(this);
+    read.finally(() => { window.rettangoloTestClipboardReads += 1; }).catch(() => {});
+    return read;
+  };
+}
+
 export class ProgramPage {
   // Opens the page in a fresh browser. options: scale (device pixel ratio),
   // waitForForm (false to return while the page still loads),
@@ -93,6 +105,7 @@ export class ProgramPage {
     self.page.on("console", (message) => self.messages.push(message.text()));
     self.page.on("pageerror", (error) => self.messages.push(String(error)));
     await self.page.addInitScript(countTones);
+    await self.page.addInitScript(countClipboardReads);
     if (options.beforeLoad)
       await options.beforeLoad(self.page);
     await self.page.goto(url);
@@ -221,6 +234,32 @@ export class ProgramPage {
     await this.page.waitForFunction((count) => window.rettangoloTestTones >= count, expected,
                                     { timeout }).catch(() => {});
     return this.tones();
+  }
+
+  // Which control has the keyboard in the program, as the page's mirror
+  // shows it, once it is `expected` (or when `timeout` has passed).
+  async focusedControl(expected, timeout = 10000) {
+    const focused = () => document.querySelector("canvas")?.getAttribute("aria-activedescendant");
+    await this.page.waitForFunction((id) => document.querySelector("canvas")
+      ?.getAttribute("aria-activedescendant") === `mirror-${id}`, expected, { timeout })
+      .catch(() => {});
+    return (await this.page.evaluate(focused))?.replace(/^mirror-/, "");
+  }
+
+  // The page's picture once `holds(picture)` is true of it, or the last one
+  // taken when `timeout` has passed: the program draws in its own time.
+  async screenshotWhen(holds, timeout = 10000) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      const shot = await this.screenshot();
+      if (holds(shot) || Date.now() > until)
+        return shot;
+    }
+  }
+
+  // The page's clipboard reads that have answered so far.
+  async clipboardReads() {
+    return this.page.evaluate(() => window.rettangoloTestClipboardReads);
   }
 
   async tones() {

@@ -3,16 +3,7 @@
 // computes with them: the base and the height are the two roots of
 // x² − (perimeter / 2)·x + area.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { ProgramPage } from "./program_page.mjs";
-
-let program;
-before(async () => {
-  program = await ProgramPage.open();
-});
-after(async () => {
-  await program?.close();
-});
+import { pageTest } from "./program_page.mjs";
 
 function sides(area, perimeter) {
   const half = perimeter / 2;
@@ -20,7 +11,7 @@ function sides(area, perimeter) {
   return { base: (half + root) / 2, height: (half - root) / 2 };
 }
 
-test("random data stay in range, whole, the height never above the base", async () => {
+pageTest("random data stay in range, whole, the height never above the base", async (program) => {
   const drawn = new Set();
   for (let i = 0; i < 12; i += 1) {
     await program.clickControl("Command2");

@@ -10,11 +10,16 @@ const pink = [0xff, 0xc0, 0xc0]; // Text1
 const green = [0xc0, 0xff, 0xc0]; // Text3
 const titleBar = [0x30, 0x8c, 0xc6];
 
+// The page once the program runs and has put its window in the page's
+// view: the page fits itself to the screen first, and the program then
+// places its window anew on the refitted screen and says where.
 async function started(options) {
   const program = await ProgramPage.open({ ...options, waitForForm: false });
   await program.page.waitForSelector("#status", { state: "hidden", timeout: 60000 });
-  await program.page.waitForFunction(() => document.getElementById("mirror-Text4"));
-  await program.page.waitForTimeout(500);
+  await program.page.waitForFunction(() => {
+    const right = document.getElementById("mirror-Frame1")?.getBoundingClientRect().right;
+    return right && right <= visualViewport.width;
+  }).catch(() => {});
   return program;
 }
 
@@ -28,11 +33,15 @@ async function placeOf(program, control) {
   }, control);
 }
 
-// The colour the screen shows at a point of the page.
-async function colourAt(program, point) {
-  const shot = await program.screenshot();
-  const factor = shot.width / await program.page.evaluate(() => visualViewport.width);
-  return pixel(shot, Math.round(point.x * factor), Math.round(point.y * factor));
+// The colour the screen shows at a point of the page, once it is `colour`
+// (the program draws in its own time), or when the wait has run out.
+async function colourAt(program, point, colour) {
+  const visible = await program.page.evaluate(() => visualViewport.width);
+  const at = (shot) => {
+    const factor = shot.width / visible;
+    return pixel(shot, Math.round(point.x * factor), Math.round(point.y * factor));
+  };
+  return at(await program.screenshotWhen((shot) => sameColour(at(shot), colour, 12)));
 }
 
 const screens = [
@@ -59,7 +68,7 @@ for (const screen of screens) {
       const text4 = await placeOf(program, "Text4");
       assert.ok(text4.right <= visible, `the window's right edge, ${text4.right}, is in view (${visible})`);
       for (const [control, colour] of [["Text1", pink], ["Text3", green]]) {
-        const seen = await colourAt(program, (await placeOf(program, control)).inside);
+        const seen = await colourAt(program, (await placeOf(program, control)).inside, colour);
         assert.ok(sameColour(seen, colour, 12), `${control} shows ${seen}`);
       }
       // Drawn at the screen's own resolution, and never below one pixel to a
@@ -74,16 +83,15 @@ for (const screen of screens) {
           await page.touchscreen.tap(centre.x, centre.y);
         else
           await page.mouse.click(centre.x, centre.y);
-        await page.waitForTimeout(200);
       };
       await tapOrClick("Text2");
+      assert.equal(await program.focusedControl("Text2"), "Text2");
       if (screen.context.hasTouch)
         await page.keyboard.insertText("8");
       else
         await program.press("Home", "Delete", "Delete", "8");
       await tapOrClick("Command1");
-      const area = await page.evaluate(() => document.getElementById("mirror-Text3").value);
-      assert.equal(area, "200"); // 25 × 8
+      assert.equal(await program.mirrorValue("Text3", "200"), "200"); // 25 × 8
     } finally {
       await program.close();
     }
@@ -104,29 +112,37 @@ test("a box open while the page shrinks stays centred on the window, whole", asy
     await click("Command1");
     await page.waitForFunction(() => document.getElementById("alert").textContent);
 
-    await page.setViewportSize({ width: 420, height: 340 });
-    await page.waitForTimeout(800);
-    // The box: the rows of its title bar's colour.
-    const shot = await program.screenshot();
-    let top = shot.height, left = shot.width, right = -1;
-    for (let y = 0; y < shot.height; y += 1) {
-      for (let x = 0; x < shot.width; x += 1) {
-        if (sameColour(pixel(shot, x, y), titleBar, 4)) {
-          top = Math.min(top, y);
-          left = Math.min(left, x);
-          right = Math.max(right, x);
+    // The box: the columns of its title bar's colour.
+    const titleBarOf = (shot) => {
+      let left = shot.width, right = -1;
+      for (let y = 0; y < shot.height; y += 1) {
+        for (let x = 0; x < shot.width; x += 1) {
+          if (sameColour(pixel(shot, x, y), titleBar, 4)) {
+            left = Math.min(left, x);
+            right = Math.max(right, x);
+          }
         }
       }
-    }
-    assert.ok(right > left, "the box's title bar is in view");
-    assert.ok(left > 0 && right < shot.width - 1, "the box is whole across the page");
-    const windowMiddle = await page.evaluate(() => {
+      return { left, right, middle: (left + right) / 2 };
+    };
+    const windowMiddle = () => page.evaluate(() => {
       const leftmost = document.getElementById("mirror-Command2").getBoundingClientRect().left;
       const rightmost = document.getElementById("mirror-Frame1").getBoundingClientRect().right;
       return (leftmost + rightmost) / 2;
     });
-    assert.ok(Math.abs((left + right) / 2 - windowMiddle) < 12,
-              `the box's middle ${(left + right) / 2} is the window's, ${windowMiddle}`);
+    const before = await windowMiddle();
+    await page.setViewportSize({ width: 420, height: 340 });
+    // The window moves to the narrower page's middle, and the box with it.
+    let middle = before;
+    for (const until = Date.now() + 10000; middle === before && Date.now() < until;)
+      middle = await windowMiddle();
+    const shot = await program.screenshotWhen((picture) =>
+      Math.abs(titleBarOf(picture).middle - middle) < 12);
+    const { left, right } = titleBarOf(shot);
+    assert.ok(right > left, "the box's title bar is in view");
+    assert.ok(left > 0 && right < shot.width - 1, "the box is whole across the page");
+    assert.ok(Math.abs((left + right) / 2 - middle) < 12,
+              `the box's middle ${(left + right) / 2} is the window's, ${middle}`);
 
     await program.press("Enter");
     await page.waitForFunction(() => !document.getElementById("alert").textContent);
