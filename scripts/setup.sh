@@ -24,8 +24,40 @@ done
 
 echo "Installing: ${missing[*]}"
 # Another package manager may hold the lock (an unattended upgrade on a
-# school machine): apt waits for it, up to a quarter of an hour.
-wait_for_lock=(-o DPkg::Lock::Timeout=900)
-as_root apt-get "${wait_for_lock[@]}" update -qq
-DEBIAN_FRONTEND=noninteractive as_root apt-get "${wait_for_lock[@]}" install -y -qq \
-    --no-install-recommends "${missing[@]}"
+# school machine): apt waits for it up to five minutes; after that, this
+# says which program holds it.
+wait_for_lock=(-o DPkg::Lock::Timeout=300)
+locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
+
+lock_holders() {
+    local fd target
+    for fd in /proc/[0-9]*/fd/*; do
+        target=$(readlink "$fd" 2>/dev/null) || continue
+        for lock in "${locks[@]}"; do
+            if [ "$target" = "$lock" ]; then
+                local pid=${fd#/proc/}
+                pid=${pid%%/*}
+                echo "  process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)) holds $lock"
+            fi
+        done
+    done | sort -u
+}
+
+apt_get() {
+    local said
+    said=$(mktemp)
+    if ! as_root env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" "$@" 2> >(tee "$said" >&2); then
+        if grep -Eq "Could not get lock|Unable to acquire the dpkg" "$said"; then
+            echo "Could not install: another package manager has held the package lock" >&2
+            echo "for five minutes and still holds it:" >&2
+            lock_holders >&2
+            echo "Let it finish (or stop it), then run this again." >&2
+        fi
+        rm -f "$said"
+        exit 1
+    fi
+    rm -f "$said"
+}
+
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
