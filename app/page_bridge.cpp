@@ -175,6 +175,8 @@ bool PageBridge::showBoxMenu(QLineEdit *box, const QPoint &where)
                                                 !QGuiApplication::clipboard()->text().isEmpty()));
         openPasteItem = item;
     }
+    // The page reads the browser's clipboard now, and says what it holds.
+    tellPage("boxMenu", QJsonValue());
     menu->popup(where);
     return true;
 }

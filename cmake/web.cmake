@@ -26,8 +26,8 @@ cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../pa
 
 # Puts a program's page together in PAGE_DIR, ready to serve: index.html with
 # TITLE and the size of the program's .wasm (for the loading progress), the
-# loader, the program's .js and .wasm and their gzip copies (for servers that
-# send files precompressed), and COPIES, as source=name pairs. BODY: a file
+# loader, the program's .js and .wasm and their gzip and brotli copies (for
+# servers that send files precompressed), and COPIES, as source=name pairs. BODY: a file
 # whose HTML goes into the page's body after the program's screen. OFFLINE: an
 # installable page that starts without a network after one visit (a web app
 # manifest and a service worker).
@@ -35,6 +35,7 @@ function(rettangolo_add_page target page_dir title)
     cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "BODY;WINDOW" "COPIES")
     set(sources ${RETTANGOLO_PAGE_SOURCES})
     find_program(RETTANGOLO_GZIP gzip)
+    find_program(RETTANGOLO_BROTLI brotli REQUIRED)
     set(pairs ${sources}/loader.js=loader.js ${page_COPIES})
     set(copied)
     foreach(pair IN LISTS pairs)
@@ -51,6 +52,7 @@ function(rettangolo_add_page target page_dir title)
             "-DCOPIES=${copies}"
             "-DTITLE=${title}"
             -DGZIP=${RETTANGOLO_GZIP}
+            -DBROTLI=${RETTANGOLO_BROTLI}
             -DOFFLINE=$<$<BOOL:${page_OFFLINE}>:${sources}>
             -DBODY=${page_BODY}
             "-DWINDOW=${page_WINDOW}"

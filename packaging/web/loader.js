@@ -24,16 +24,20 @@
     show(text);
   }
 
-  let shownPercent = -1;
+  // The bar moves at every percent; the words, which the status region
+  // reads out, at every quarter: a slow line is not a hundred
+  // announcements.
+  let saidQuarter = -1;
   function showProgress(loaded) {
     if (!wasmSize)
       return;
     const percent = Math.min(100, Math.floor((loaded * 100) / wasmSize));
-    if (percent === shownPercent)
-      return;
-    shownPercent = percent;
     progress.value = percent;
-    message.textContent = `Caricamento di ${title}… ${percent} %`;
+    const quarter = Math.floor(percent / 25);
+    if (quarter === saidQuarter)
+      return;
+    saidQuarter = quarter;
+    message.textContent = `Caricamento di ${title}… ${quarter * 25} %`;
   }
 
   function webAssemblyAvailable() {

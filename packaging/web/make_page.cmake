@@ -2,7 +2,8 @@
 # .wasm beside it), COPIES (source=name pairs, joined by "|"), and index.html
 # from PAGE_IN with TITLE, the program's name and its .wasm's size. With
 # GZIP, each program file gets a gzip copy (gzip -9, no name or time inside:
-# the same file gives the same bytes). With OFFLINE (the folder of the
+# the same file gives the same bytes); with BROTLI, a brotli copy too
+# (quality 11), a quarter smaller again, for the browsers that take it. With OFFLINE (the folder of the
 # templates), the page also gets its manifest and its service worker. With
 # WINDOW ("width,height,menu bar height", in page pixels), the page's screen
 # tells the program window's size before the program runs.
@@ -18,11 +19,14 @@ foreach(copy IN LISTS COPIES)
     list(GET pair 1 target)
     configure_file(${source} ${PAGE_DIR}/${target} COPYONLY)
 endforeach()
-if(GZIP)
-    foreach(file ${name}.js ${name}.wasm)
+foreach(file ${name}.js ${name}.wasm)
+    if(GZIP)
         execute_process(COMMAND ${GZIP} -9 -n -k -f ${PAGE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-endif()
+    endif()
+    if(BROTLI)
+        execute_process(COMMAND ${BROTLI} -q 11 -k -f ${PAGE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()
 file(SIZE ${PAGE_DIR}/${name}.wasm PAGE_WASM_SIZE)
 set(PAGE_PROGRAM ${name})
 set(PAGE_HEAD "")
@@ -51,7 +55,7 @@ configure_file(${PAGE_IN} ${PAGE_DIR}/index.html @ONLY)
 if(OFFLINE)
     configure_file(${OFFLINE}/manifest.webmanifest.in ${PAGE_DIR}/manifest.webmanifest @ONLY)
     file(GLOB kept RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
-    list(FILTER kept EXCLUDE REGEX "(\\.gz|^service-worker\\.js)$")
+    list(FILTER kept EXCLUDE REGEX "(\\.gz|\\.br|^service-worker\\.js)$")
     list(SORT kept)
     set(contents "")
     foreach(file IN LISTS kept)

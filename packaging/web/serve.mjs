@@ -1,7 +1,8 @@
 // Serves the page's folder on 127.0.0.1, as a web server should serve it:
 // the .wasm as application/wasm (so the browser compiles it while it
-// downloads), and each file's gzip copy, where one lies beside it, to a
-// browser that accepts gzip.
+// downloads), and each file's brotli or gzip copy, where one lies beside it,
+// to a browser that accepts it: brotli first, the smaller; else gzip; else
+// the file as it is.
 //
 //   node serve.mjs FOLDER [PORT]     prints the page's address, serves until stopped
 //
@@ -22,6 +23,27 @@ const types = {
   ".webmanifest": "application/manifest+json",
   ".txt": "text/plain; charset=utf-8",
 };
+
+// The copies a server may send for a file, the best first.
+const encodings = [{ name: "br", suffix: ".br" }, { name: "gzip", suffix: ".gz" }];
+
+// Whether the browser takes ENCODING, by its Accept-Encoding header: named
+// (or "*") with a weight above 0.
+function accepts(header, encoding) {
+  let weight = 0;
+  for (const part of (header || "").split(",")) {
+    const [name, ...parameters] = part.trim().toLowerCase().split(";");
+    if (name !== encoding && name !== "*")
+      continue;
+    const q = parameters.map((p) => /^\s*q=([0-9.]+)\s*$/.exec(p)).find(Boolean);
+    const given = q ? Number(q[1]) : 1;
+    // The encoding's own name counts over "*".
+    if (name === encoding)
+      return given > 0;
+    weight = given;
+  }
+  return weight > 0;
+}
 
 async function fileOf(path) {
   try {
@@ -60,11 +82,15 @@ export function startServer(folder, port = 0) {
     };
     let file = wanted;
     let info = plain;
-    const gzip = await fileOf(`${wanted}.gz`);
-    if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
-      file = `${wanted}.gz`;
-      info = gzip;
-      headers["Content-Encoding"] = "gzip";
+    for (const { name, suffix } of encodings) {
+      const copy = accepts(request.headers["accept-encoding"], name) &&
+                   await fileOf(`${wanted}${suffix}`);
+      if (copy) {
+        file = `${wanted}${suffix}`;
+        info = copy;
+        headers["Content-Encoding"] = name;
+        break;
+      }
     }
     headers["Content-Length"] = info.size;
     response.writeHead(200, headers);

@@ -60,6 +60,18 @@ test("a screen reader finds the form's controls, follows the focus, hears result
     await program.press("Enter");
     assert.ok(await program.waitForNoBox());
     assert.equal(await alert.textContent(), "");
+
+    // Keys typed where a screen reader rests, in the mirror's box, are the
+    // program's, and what the box holds is what the program says.
+    await program.clickControl("Text1");
+    await program.type("12");
+    await program.clickControl("Text2");
+    await program.page.focus("#mirror-Text2");
+    await program.press("End");
+    await program.type("9");
+    assert.equal(await program.mirrorValue("Text2", "79"), "79");
+    await program.clickControl("Command1");
+    assert.equal(await program.mirrorValue("Text3", "948"), "948"); // 12 × 79
   } finally {
     await program.close();
   }
@@ -134,12 +146,15 @@ test("a box's menu offers to paste what another program copied", async () => {
     await page.evaluate(() => navigator.clipboard.writeText("12"));
     await program.clickControl("Text2");
     await program.press("End");
+    // Coming back to the page reads nothing: a browser that asks the pupil
+    // before a page reads the clipboard asks only for a paste.
+    await page.evaluate(() => window.dispatchEvent(new Event("focus")));
     const where = program.centreOf("Text2");
     const before = await program.formShot();
-    const reads = await program.clipboardReads();
     await page.mouse.click(where.x, where.y, { button: "right" });
     // The menu drawn, and the page's read of the clipboard answered.
-    await page.waitForFunction((count) => window.rettangoloTestClipboardReads > count, reads);
+    await page.waitForFunction(() => window.rettangoloTestClipboardReads > 0);
+    assert.equal(await program.clipboardReads(), 1, "one read, for the menu");
     await program.screenshotWhen((shot) => !program.same(program.formImage(shot), before));
     await program.press("i"); // "&Incolla"
     assert.equal(await program.mirrorValue("Text2", "1512"), "1512");

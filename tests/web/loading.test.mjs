@@ -1,9 +1,14 @@
 // What the page says before the program runs: how far the loading has got,
 // and in Italian why a browser without WebAssembly or WebGL cannot run it.
-// And the server's part: the program's code as application/wasm, gzipped, and
-// a bad address refused without stopping the server.
+// And the server's part: the program's code as application/wasm, brotli or
+// gzip as the browser takes them, and a bad address refused without stopping
+// the server.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { readFileSync } from "node:fs";
+import { get } from "node:http";
+import { join } from "node:path";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { startServer } from "../../packaging/web/serve.mjs";
 import { pageFolder, ProgramPage } from "./program_page.mjs";
 
@@ -21,7 +26,7 @@ function recordMessages() {
   });
 }
 
-test("the loading message counts up to 100 % and gives way to the form", async () => {
+test("the loading message counts up to 100 % in a few steps and gives way to the form", async () => {
   const seen = [];
   const program = await ProgramPage.open({
     waitForForm: false,
@@ -47,10 +52,11 @@ test("the loading message counts up to 100 % and gives way to the form", async (
       .map((text) => /^Caricamento di Rettangolo… (\d+) %$/.exec(text))
       .filter(Boolean)
       .map((match) => Number(match[1]));
-    assert.ok(percents.length >= 3, `messages seen: ${texts.join(" | ")}`);
+    // Each change is read out by a screen reader: a few, not one a percent.
+    assert.ok(percents.length >= 3 && texts.length <= 6, `messages seen: ${texts.join(" | ")}`);
     assert.deepEqual(percents, [...percents].sort((a, b) => a - b), "the count only goes up");
     assert.equal(percents.at(-1), 100);
-    assert.deepEqual(seen, [{ type: "application/wasm", encoding: "gzip" }]);
+    assert.deepEqual(seen, [{ type: "application/wasm", encoding: "br" }]);
   } finally {
     await program.close();
   }
@@ -112,6 +118,47 @@ test("the server answers a bad address with an error and goes on serving the pag
       const response = await fetch(url + path);
       await response.arrayBuffer();
       assert.equal(response.status, status, `/${path}`);
+    }
+  } finally {
+    server.close();
+  }
+});
+
+// The program's code as a client with ACCEPT-ENCODING gets it: the encoding
+// the server chose and the bytes decoded.
+function fetchEncoded(url, acceptEncoding) {
+  return new Promise((done, failed) => {
+    get(url, { headers: { "Accept-Encoding": acceptEncoding } }, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => {
+        const body = Buffer.concat(chunks);
+        const encoding = response.headers["content-encoding"] || "identity";
+        const decode = { br: brotliDecompressSync, gzip: gunzipSync, identity: (bytes) => bytes };
+        done({ encoding, bytes: decode[encoding](body) });
+      });
+    }).on("error", failed);
+  });
+}
+
+test("the server sends brotli where the browser takes it, else gzip, else the file as it is", async () => {
+  const { server, url } = await startServer(pageFolder);
+  try {
+    const file = readFileSync(join(pageFolder, "rettangolo.js"));
+    const cases = [
+      ["gzip, deflate, br, zstd", "br"],
+      ["gzip", "gzip"],
+      ["br;q=0, gzip", "gzip"],
+      ["BR;q=0.5", "br"],
+      ["*", "br"],
+      ["*, br;q=0", "gzip"],
+      ["deflate", "identity"],
+      ["", "identity"],
+    ];
+    for (const [accepted, expected] of cases) {
+      const { encoding, bytes } = await fetchEncoded(`${url}rettangolo.js`, accepted);
+      assert.equal(encoding, expected, `Accept-Encoding: ${accepted}`);
+      assert.ok(bytes.equals(file), `the file's own bytes, for ${accepted}`);
     }
   } finally {
     server.close();

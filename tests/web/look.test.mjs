@@ -66,6 +66,9 @@ pageTest("on a larger page the form keeps its size and stays centred", async (pr
   assert.equal(box.height, program.window.height);
   assert.ok(Math.abs(box.x - (1280 - box.x - box.width)) <= 1, `left ${box.x}`);
   assert.ok(Math.abs(box.y - (900 - box.y - box.height)) <= 1, `top ${box.y}`);
+  const page = await program.page.evaluate(() => [document.documentElement.scrollWidth,
+                                                  document.documentElement.scrollHeight]);
+  assert.deepEqual(page, [1280, 900], "the page is the browser's window, no larger");
 });
 
 pageTest("at twice the pixel density the form is drawn anew, not enlarged", async (sharp) => {

@@ -52,6 +52,8 @@ const screens = [
     context: { viewport: { width: 320, height: 480 }, deviceScaleFactor: 1, isMobile: true,
                hasTouch: true } },
   { name: "zoomed out to 50 %", context: { deviceScaleFactor: 0.5 } },
+  { name: "a small browser window zoomed to 300 %, scrolled to the window's bottom",
+    context: { viewport: { width: 420, height: 300 }, deviceScaleFactor: 3 }, scrolled: true },
   { name: "zoomed out to 90 %", context: { deviceScaleFactor: 0.9 } },
 ];
 
@@ -60,6 +62,13 @@ for (const screen of screens) {
     const program = await started({ context: screen.context });
     const page = program.page;
     try {
+      if (screen.scrolled) {
+        const scrolled = await page.evaluate(() => {
+          window.scrollTo(0, document.documentElement.scrollHeight);
+          return window.scrollY;
+        });
+        assert.ok(scrolled > 0, "the page scrolls");
+      }
       const { visible, scale, drawn } = await page.evaluate(() => {
         const canvas = document.querySelector("canvas");
         return { visible: visualViewport.width, scale: visualViewport.scale,
@@ -146,7 +155,8 @@ test("a box open while the page shrinks stays centred on the window, whole", asy
 
     await program.press("Enter");
     await page.waitForFunction(() => !document.getElementById("alert").textContent);
-    await click("Text1");
+    // The form has the keyboard again, in the box the message named.
+    assert.equal(await program.focusedControl("Text1"), "Text1");
     await program.type("4");
     await click("Command1");
     assert.equal(await program.mirrorValue("Text3", "60"), "60");

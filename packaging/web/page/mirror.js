@@ -4,7 +4,7 @@
 // control reflected; the results of a computation announced politely; the
 // text of each message box announced as an alert.
 
-import { canvas } from "./screen.js";
+import { canvas, sendKey } from "./screen.js";
 
 const mirror = document.getElementById("mirror");
 const results = document.getElementById("results");
@@ -13,14 +13,27 @@ const messageBoxText = document.getElementById("alert");
 const controls = new Map(); // id -> { entry, element }
 let focused = null;
 
+// A box is an input, so that what it holds is its value, as a screen reader
+// expects of a box. What it holds is the program's: keys typed into it (a
+// screen reader's focus may rest on it) go on to the program, which says
+// what the box then holds; the input itself never changes it.
+function mirrorBox(element) {
+  element.type = "text";
+  element.tabIndex = -1;
+  element.addEventListener("beforeinput", (event) => event.preventDefault());
+  for (const type of ["keydown", "keyup"]) {
+    element.addEventListener(type, (event) => {
+      event.preventDefault();
+      sendKey(type, event);
+    });
+  }
+}
+
 function mirrorElement(entry) {
-  // A box is an input, so that what it holds is its value, as a screen
-  // reader expects of a box; the keyboard stays with the program.
   const element = document.createElement(entry.role === "textbox" ? "input" : "div");
   element.id = `mirror-${entry.id}`;
   if (entry.role === "textbox") {
-    element.type = "text";
-    element.tabIndex = -1;
+    mirrorBox(element);
   } else {
     element.setAttribute("role", entry.role);
   }
@@ -60,13 +73,20 @@ export function setControls(list) {
   for (const entry of list) {
     let control = controls.get(entry.id);
     if (!control) {
-      control = { entry, element: mirrorElement(entry) };
+      const element = mirrorElement(entry);
+      // A menu's item stands in a menu bar, which takes the item's place.
+      const frame = entry.role === "menuitem" ? document.createElement("div") : element;
+      if (frame !== element) {
+        frame.setAttribute("role", "menubar");
+        frame.appendChild(element);
+      }
+      control = { entry, element, frame };
       controls.set(entry.id, control);
-      mirror.appendChild(control.element);
+      mirror.appendChild(frame);
     }
     control.entry = entry;
-    control.element.hidden = !entry.visible;
-    placeOver(control.element, entry);
+    control.frame.hidden = !entry.visible;
+    placeOver(control.frame, entry);
     showValue(control);
   }
   const surface = canvas();

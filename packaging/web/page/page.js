@@ -7,16 +7,16 @@
 // - mirror.js: the accessible mirror of the form, and what it announces;
 // - typing.js: the keyboard for the program, a device's own keyboard and
 //   the digit pad;
-// - clipboard.js: text copied in other programs, for the box menu's paste.
+// - clipboard.js: text copied in other programs, read when a box's menu
+//   opens, for its paste.
 
-import { followClipboard } from "./clipboard.js";
+import { readClipboard } from "./clipboard.js";
 import { fitWindow, startFitting } from "./fit.js";
 import * as mirror from "./mirror.js";
 import { buildPad, followFocus } from "./typing.js";
 
 buildPad();
 startFitting();
-followClipboard();
 
 const handlers = {
   controls({ form, controls }) {
@@ -31,6 +31,7 @@ const handlers = {
   value: mirror.setValue,
   announce: mirror.announce,
   messageBox: mirror.showMessageBox,
+  boxMenu: readClipboard,
 };
 
 // What the program calls: each handler with its one argument, as JSON.

@@ -1,7 +1,7 @@
 // The program's screen on the page: the element the program draws in, its
-// canvas, and the last pointer that pressed on it (a mouse, a finger or a
-// pen), which decides how the rest of the page helps: the page's modules
-// read that one record and hear each press from here.
+// canvas and the keys it takes, and the last pointer that pressed on it (a
+// mouse, a finger or a pen), which decides how the rest of the page helps:
+// the page's modules read that one record and hear each press from here.
 
 export const screen = document.getElementById("screen");
 
@@ -9,6 +9,27 @@ export const screen = document.getElementById("screen");
 // program runs.
 export function canvas() {
   return screen.querySelector("canvas");
+}
+
+const keyFields = ["key", "code", "location", "repeat", "ctrlKey", "shiftKey", "altKey",
+                   "metaKey", "keyCode", "charCode", "which"];
+
+// A key as a hardware key reaches the program: TYPE ("keydown" or "keyup")
+// with the fields of KEY (a key event, or some of its fields) on the canvas
+// the program listens on.
+export function sendKey(type, key) {
+  const fields = { bubbles: true, cancelable: true };
+  for (const name of keyFields) {
+    if (key[name] !== undefined)
+      fields[name] = key[name];
+  }
+  canvas()?.dispatchEvent(new KeyboardEvent(type, fields));
+}
+
+// A key pressed and released, by its name ("7", "Backspace").
+export function pressKey(key) {
+  for (const type of ["keydown", "keyup"])
+    sendKey(type, { key });
 }
 
 const last = { type: "mouse", button: 0 };

@@ -10,20 +10,10 @@
 // beside the window types the same way.
 
 import { focusedControl, placeOver } from "./mirror.js";
-import { canvas, lastPointerType, onPress } from "./screen.js";
+import { canvas, lastPointerType, onPress, pressKey, sendKey } from "./screen.js";
 
 const typing = document.getElementById("typing");
 const pad = document.getElementById("pad");
-
-// A key as a hardware key reaches the program: pressed and released on the
-// canvas the program listens on.
-function pressKey(key) {
-  const target = canvas();
-  if (!target)
-    return;
-  for (const type of ["keydown", "keyup"])
-    target.dispatchEvent(new KeyboardEvent(type, { key, bubbles: true, cancelable: true }));
-}
 
 function typeText(text) {
   for (const character of text)
@@ -93,7 +83,7 @@ for (const type of ["keydown", "keyup"]) {
     if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
       return;
     event.preventDefault();
-    canvas()?.dispatchEvent(new KeyboardEvent(type, event));
+    sendKey(type, event);
   });
 }
 
