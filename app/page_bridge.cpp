@@ -6,6 +6,7 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -109,10 +110,16 @@ PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
     // The message boxes' texts, as each opens; none once it has closed (the
     // next box of a chain opens after).
     const runtime::MessageBoxes &messageBoxes = runtime::MessageBoxes::instance();
-    connect(&messageBoxes, &runtime::MessageBoxes::opened, this,
-            [](QMessageBox *box) { tellPage("messageBox", box->text()); });
-    connect(&messageBoxes, &runtime::MessageBoxes::closed, this,
-            [] { tellPage("messageBox", QString()); });
+    connect(&messageBoxes, &runtime::MessageBoxes::opened, this, [this](QMessageBox *box) {
+        m_box = box;
+        box->installEventFilter(this);
+        sendMessageBox();
+        sendFocus();
+    });
+    connect(&messageBoxes, &runtime::MessageBoxes::closed, this, [this] {
+        m_box = nullptr;
+        tellPage("messageBox", QJsonValue());
+    });
     // What the page is told of the form and its boxes comes through their
     // own events, and only theirs.
     form.installEventFilter(this);
@@ -140,7 +147,15 @@ bool PageBridge::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    auto *box = static_cast<QLineEdit *>(watched); // one of the four boxes
+    if (watched == m_box) {
+        // A box moves with the window when the page is resized.
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            sendMessageBox();
+        return false;
+    }
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return false;
     if (event->type() == QEvent::ContextMenu)
         return showBoxMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
     // A touch on a box selects what it holds, as the desktop's Tab does: a
@@ -222,11 +237,42 @@ void PageBridge::sendControls()
     sendFocus();
 }
 
+// The open message box as a screen reader hears it: its title, its text,
+// its place and its buttons (each with its place), the keyboard on one of
+// them.
+void PageBridge::sendMessageBox()
+{
+    QJsonArray buttons;
+    const QList<QAbstractButton *> boxButtons = m_box->buttons();
+    for (qsizetype i = 0; i < boxButtons.size(); ++i) {
+        QJsonObject button = place(boxButtons[i]);
+        button["id"] = boxButtonId(i);
+        button["name"] = QString(boxButtons[i]->text()).remove(u'&');
+        buttons.append(button);
+    }
+    QJsonObject box = place(m_box);
+    box["title"] = m_box->windowTitle();
+    box["text"] = m_box->text();
+    box["buttons"] = buttons;
+    tellPage("messageBox", box);
+}
+
+QString PageBridge::boxButtonId(qsizetype index)
+{
+    return QStringLiteral("box-button-%1").arg(index);
+}
+
 void PageBridge::sendFocus()
 {
     QWidget *focus = QApplication::focusWidget();
-    const bool onForm = focus && focus->window() == &m_form;
-    tellPage("focus", onForm ? QJsonValue(focus->objectName()) : QJsonValue());
+    QJsonValue id;
+    if (focus && focus->window() == &m_form)
+        id = focus->objectName();
+    else if (focus && m_box && focus->window() == m_box) {
+        if (const qsizetype index = m_box->buttons().indexOf(focus); index >= 0)
+            id = boxButtonId(index);
+    }
+    tellPage("focus", id);
 }
 
 void PageBridge::sendValue(QLineEdit *box)

@@ -5,6 +5,7 @@
 
 class Form1;
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 // The program's side of the page it runs in (the browser build only). The
@@ -28,10 +29,13 @@ private:
     bool showBoxMenu(QLineEdit *box, const QPoint &where);
     void sendControls();
     void sendFocus();
+    void sendMessageBox();
+    static QString boxButtonId(qsizetype index);
     void sendValue(QLineEdit *box);
     void announceResults();
 
     Form1 &m_form;
+    QPointer<QMessageBox> m_box; // the message box open now, if any
     QList<QLineEdit *> m_boxes;
     bool m_resultsPending = false;
     bool m_controlsPending = false;

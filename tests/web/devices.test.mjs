@@ -57,9 +57,18 @@ test("a screen reader finds the form's controls, follows the focus, hears result
     assert.ok(await program.waitForBox());
     const alert = program.page.getByRole("alert");
     assert.match(await alert.textContent(), /«Base del rettangolo» è vuota/);
+    // The box is a dialog named by its title, with its text and its button,
+    // the keyboard on that button.
+    const box = program.page.getByRole("alertdialog", { name: program.title });
+    assert.match(await box.textContent(), /«Base del rettangolo» è vuota/);
+    const ok = box.getByRole("button", { name: "OK" });
+    assert.equal(await program.page.evaluate(
+      () => document.querySelector("canvas").getAttribute("aria-activedescendant")),
+                 await ok.getAttribute("id"));
     await program.press("Enter");
     assert.ok(await program.waitForNoBox());
     assert.equal(await alert.textContent(), "");
+    assert.equal(await box.count(), 0, "the dialog goes with the box");
 
     // Keys typed where a screen reader rests, in the mirror's box, are the
     // program's, and what the box holds is what the program says.

@@ -109,6 +109,8 @@ export class ProgramPage {
     if (options.beforeLoad)
       await options.beforeLoad(self.page);
     await self.page.goto(url);
+    // The program's title, as the build wrote it on the page.
+    self.title = await self.page.title();
     // The window's size as the build wrote it on the page: what the page's
     // script fits the page to, and where these tests find the form.
     self.window = await self.page.evaluate(() => {

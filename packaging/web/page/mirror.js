@@ -97,7 +97,10 @@ export function setControls(list) {
   }
 }
 
+let focusedId = null;
+
 export function setFocus(id) {
+  focusedId = id;
   focused = id ? controls.get(id) || null : null;
   const surface = canvas();
   for (const control of controls.values())
@@ -128,7 +131,50 @@ export function announce(text) {
   results.textContent = text;
 }
 
-// The text of the message box open now; empty when none is.
-export function showMessageBox(text) {
-  messageBoxText.textContent = text;
+// The message box open now, as the program describes it (its title, text,
+// place and buttons), or null once none is: a dialog over the drawn box,
+// named by its title and described by its text, with its buttons, which the
+// keyboard's place in the program points into; its text said as an alert.
+let dialog = null;
+
+export function showMessageBox(box) {
+  messageBoxText.textContent = box ? box.text : "";
+  if (!box) {
+    dialog?.frame.remove();
+    for (const id of dialog?.buttons || [])
+      controls.delete(id);
+    dialog = null;
+    return;
+  }
+  if (!dialog) {
+    const frame = document.createElement("div");
+    frame.id = "mirror-box";
+    frame.setAttribute("role", "alertdialog");
+    frame.setAttribute("aria-modal", "true");
+    frame.setAttribute("aria-describedby", "mirror-box-text");
+    const text = document.createElement("div");
+    text.id = "mirror-box-text";
+    frame.appendChild(text);
+    mirror.appendChild(frame);
+    dialog = { frame, text, buttons: [] };
+  }
+  dialog.frame.setAttribute("aria-label", box.title);
+  dialog.text.textContent = box.text;
+  placeOver(dialog.frame, box);
+  for (const id of dialog.buttons) {
+    controls.get(id).element.remove();
+    controls.delete(id);
+  }
+  dialog.buttons = box.buttons.map((button) => {
+    const element = document.createElement("div");
+    element.id = `mirror-${button.id}`;
+    element.setAttribute("role", "button");
+    element.setAttribute("aria-label", button.name);
+    // Placed within the box's own place.
+    placeOver(element, { ...button, x: button.x - box.x, y: button.y - box.y });
+    dialog.frame.appendChild(element);
+    controls.set(button.id, { entry: { ...button, role: "button" }, element, frame: element });
+    return button.id;
+  });
+  setFocus(focusedId);
 }
