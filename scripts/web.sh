@@ -28,7 +28,7 @@ for argument in "$@"; do
     esac
 done
 
-scripts/setup.sh emscripten chromium dpkg-dev gzip brotli patch
+scripts/setup.sh emscripten chromium dpkg-dev gzip brotli patch nginx libnginx-mod-http-brotli-static
 if ! command -v npm >/dev/null; then
     scripts/setup.sh npm
 fi

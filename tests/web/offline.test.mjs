@@ -8,17 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { startServer } from "../../packaging/web/serve.mjs";
-import { launchChromium, pageFolder, ProgramPage } from "./program_page.mjs";
-
-// Waits until the page's service worker serves the page.
-async function servedByWorker(page) {
-  return page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; i += 1)
-      await new Promise((done) => setTimeout(done, 100));
-    return Boolean(navigator.serviceWorker.controller);
-  });
-}
+import { launchChromium, pageFolder, ProgramPage, servedByWorker } from "./program_page.mjs";
 
 test("the manifest and the worker are served as what they are", async () => {
   const { server, url } = await startServer(pageFolder);

@@ -85,14 +85,20 @@ function countClipboardReads() {
 export class ProgramPage {
   // Opens the page in a fresh browser. options: scale (device pixel ratio),
   // waitForForm (false to return while the page still loads),
-  // beforeLoad(page), folder (another page folder to serve), context (more
-  // options for the browser context: a touch screen, say).
+  // beforeLoad(page), folder (another page folder to serve), url (a page
+  // another server serves), context (more options for the browser context:
+  // a touch screen, say).
   static async open(options = {}) {
     const self = new ProgramPage();
     self.scale = options.scale || 1;
-    const { server, url } = await startServer(options.folder || pageFolder);
-    self.url = url;
-    self.server = server;
+    if (options.url) {
+      self.url = options.url;
+    } else {
+      const { server, url } = await startServer(options.folder || pageFolder);
+      self.url = url;
+      self.server = server;
+    }
+    const url = self.url;
     self.browser = await launchChromium();
     const context = await self.browser.newContext({
       viewport: { width: 800, height: 600 },
@@ -125,7 +131,8 @@ export class ProgramPage {
 
   async close() {
     await this.browser?.close();
-    await new Promise((done) => this.server.close(done));
+    if (this.server)
+      await new Promise((done) => this.server.close(done));
   }
 
   async screenshot() {
@@ -358,6 +365,19 @@ export class ProgramPage {
     PNG.bitblt(shot, image, this.form.x, this.form.y, width, height, 0, 0);
     return image;
   }
+}
+
+// Waits until the page's service worker serves the page.
+export async function servedByWorker(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (navigator.serviceWorker.controller)
+      return true;
+    return new Promise((done) => {
+      navigator.serviceWorker.addEventListener("controllerchange", () => done(true), { once: true });
+      setTimeout(() => done(Boolean(navigator.serviceWorker.controller)), 10000);
+    });
+  });
 }
 
 // A test on a page of its own, opened for it and closed after it, so that

@@ -1,0 +1,102 @@
+// The page on a school's own web server: Debian's nginx, on 127.0.0.1, with
+// the configuration shipped in packaging/web/servers/ as a school installs
+// it (only its address and its folder changed). The page starts, its
+// program arrives brotli-encoded as application/wasm, and after one visit it
+// starts with the network gone.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { test } from "node:test";
+import { pageFolder, ProgramPage, servedByWorker } from "./program_page.mjs";
+
+const nginx = "/usr/sbin/nginx";
+const brotliModule = "/usr/lib/nginx/modules/ngx_http_brotli_static_module.so";
+const shipped = new URL("../../packaging/web/servers/nginx.conf", import.meta.url);
+const missing = [nginx, brotliModule].filter((file) => !existsSync(file));
+
+function freePort() {
+  return new Promise((done, failed) => {
+    const probe = createServer().once("error", failed);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
+    });
+  });
+}
+
+// nginx in the foreground, in one process as the user running the tests,
+// everything it writes in FOLDER, serving the shipped site on PORT.
+async function startNginx(folder, port) {
+  const site = readFileSync(shipped, "utf8");
+  const ours = site.replace(/^(\s*)listen 80;$/m, `$1listen 127.0.0.1:${port};`)
+    .replace(/^(\s*)root \/var\/www\/rettangolo;$/m, `$1root ${resolve(pageFolder)};`);
+  assert.equal(ours.split("\n").length, site.split("\n").length);
+  assert.ok(ours.includes(`listen 127.0.0.1:${port};`) && ours.includes(resolve(pageFolder)),
+            "the shipped site has the lines a school changes");
+  writeFileSync(join(folder, "rettangolo.conf"), ours);
+  const temporary = ["client_body", "proxy", "fastcgi", "uwsgi", "scgi"]
+    .map((kind) => `${kind}_temp_path ${join(folder, kind)};`).join("\n  ");
+  writeFileSync(join(folder, "nginx.conf"), `load_module ${brotliModule};
+daemon off;
+master_process off;
+pid ${join(folder, "nginx.pid")};
+error_log ${join(folder, "error.log")};
+events {}
+http {
+  access_log off;
+  ${temporary}
+  include ${join(folder, "rettangolo.conf")};
+}
+`);
+  const server = spawn(nginx, ["-p", folder, "-c", join(folder, "nginx.conf")], { stdio: "inherit" });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; ; tries += 1) {
+    try {
+      await fetch(url);
+      return { server, url };
+    } catch (error) {
+      if (tries > 100 || server.exitCode !== null)
+        throw new Error(`nginx did not start: ${readFileSync(join(folder, "error.log"), "utf8")}`);
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  }
+}
+
+test("on Debian's nginx with the shipped configuration: brotli, and offline after one visit",
+     { skip: missing.length ? `not installed: ${missing.join(", ")}` : false }, async () => {
+  const folder = mkdtempSync(join(tmpdir(), "rettangolo-nginx-"));
+  const { server, url } = await startNginx(folder, await freePort());
+  let wasm = null;
+  let program = null;
+  try {
+    program = await ProgramPage.open({
+      url,
+      beforeLoad(page) {
+        page.on("response", (response) => {
+          if (response.url().endsWith(".wasm"))
+            wasm = { type: response.headers()["content-type"],
+                     encoding: response.headers()["content-encoding"] };
+        });
+      },
+    });
+    assert.deepEqual(wasm, { type: "application/wasm", encoding: "br" });
+    const worker = await fetch(`${url}service-worker.js`);
+    assert.match(worker.headers.get("cache-control"), /no-store/);
+    const manifest = await fetch(`${url}manifest.webmanifest`);
+    assert.match(manifest.headers.get("content-type"), /^application\/manifest\+json/);
+
+    assert.ok(await servedByWorker(program.page), "the service worker serves the page");
+    await program.page.context().setOffline(true);
+    await program.page.reload();
+    await program.waitForForm();
+    await program.clickControl("Command1");
+    assert.equal(await program.mirrorValue("Text3", "375"), "375");
+  } finally {
+    await program?.close();
+    server.kill();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
