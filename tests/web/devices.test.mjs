@@ -172,6 +172,27 @@ test("a box's menu offers to paste what another program copied", async () => {
   }
 });
 
+test("a pen presses as a mouse does: a box takes the keyboard, a button computes", async () => {
+  // An interactive whiteboard's pen, through the browser's own input.
+  const program = await ProgramPage.open({ context: { viewport: { width: 1920, height: 1080 } } });
+  try {
+    const input = await program.page.context().newCDPSession(program.page);
+    const penTap = async (control) => {
+      const { x, y } = program.centreOf(control);
+      for (const type of ["mousePressed", "mouseReleased"]) {
+        await input.send("Input.dispatchMouseEvent",
+                         { type, x, y, button: "left", clickCount: 1, pointerType: "pen" });
+      }
+    };
+    await penTap("Text2");
+    assert.equal(await program.focusedControl("Text2"), "Text2");
+    await penTap("Command1");
+    assert.equal(await program.mirrorValue("Text3", "375"), "375"); // 25 × 15
+  } finally {
+    await program.close();
+  }
+});
+
 test("with a mouse, no input over the boxes and no pad", async () => {
   const program = await ProgramPage.open();
   try {

@@ -47,9 +47,39 @@ export function onPress(listener) {
   listeners.push(listener);
 }
 
+// The pen's events this page passed on to the program as a mouse's.
+const fromPen = new WeakSet();
+
 screen.addEventListener("pointerdown", (event) => {
+  if (fromPen.has(event))
+    return;
   last.type = event.pointerType || "mouse";
   last.button = event.button;
   for (const listener of listeners)
     listener(event);
 }, { capture: true });
+
+// The toolkit follows a mouse by its pointer events and a finger by its
+// touch events, and a pen by neither: a pen's pointer events go on to it as
+// a mouse's, where the pen is, with its buttons and keys. So a pen on an
+// interactive whiteboard or a tablet presses, drags and hovers as a mouse
+// does.
+const pointerFields = ["clientX", "clientY", "screenX", "screenY", "button", "buttons",
+                       "ctrlKey", "shiftKey", "altKey", "metaKey", "pointerId", "pressure",
+                       "width", "height", "isPrimary"];
+for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "pointerover",
+                    "pointerout", "pointerenter", "pointerleave"]) {
+  screen.addEventListener(type, (event) => {
+    if (event.pointerType !== "pen" || fromPen.has(event))
+      return;
+    event.stopImmediatePropagation();
+    const fields = { bubbles: event.bubbles, cancelable: event.cancelable, composed: true,
+                     pointerType: "mouse" };
+    for (const name of pointerFields)
+      fields[name] = event[name];
+    const asMouse = new PointerEvent(type, fields);
+    fromPen.add(asMouse);
+    if (!event.target.dispatchEvent(asMouse))
+      event.preventDefault();
+  }, { capture: true });
+}
