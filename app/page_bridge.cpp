@@ -239,7 +239,7 @@ void PageBridge::sendControls()
 
 // The open message box as a screen reader hears it: its title, its text,
 // its place and its buttons (each with its place), the keyboard on one of
-// them.
+// them; and its frame's place, title bar included.
 void PageBridge::sendMessageBox()
 {
     QJsonArray buttons;
@@ -251,6 +251,9 @@ void PageBridge::sendMessageBox()
         buttons.append(button);
     }
     QJsonObject box = place(m_box);
+    const QRect frame = m_box->frameGeometry();
+    box["frame"] = QJsonObject{
+        {"x", frame.x()}, {"y", frame.y()}, {"width", frame.width()}, {"height", frame.height()}};
     box["title"] = m_box->windowTitle();
     box["text"] = m_box->text();
     box["buttons"] = buttons;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 #ifdef Q_OS_WASM
@@ -119,6 +120,15 @@ QMessageBox *openMessageBox(QWidget *owner, const QString &prompt, QMessageBox::
         QObject::connect(box, &QDialog::finished, owner, [box, owner] {
             if (box->isActiveWindow() || QGuiApplication::focusWindow() == nullptr)
                 owner->activateWindow();
+            // A box closed from its title bar's close button is let go by
+            // the window system only after this (in the browser, it leaves
+            // no window active): once the close is done, the owner takes
+            // the keyboard if nothing has it and no next box is open.
+            QTimer::singleShot(0, owner, [owner] {
+                if (QGuiApplication::focusWindow() == nullptr &&
+                    !MessageBoxes::instance().anyOpen())
+                    owner->activateWindow();
+            });
         });
     }
     box->show();

@@ -4,7 +4,7 @@
 // pad. With a mouse, none of it shows.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { ProgramPage } from "./program_page.mjs";
+import { pixel, ProgramPage, sameColour } from "./program_page.mjs";
 
 const touchScreen = { hasTouch: true, viewport: { width: 900, height: 600 } };
 
@@ -188,6 +188,45 @@ test("a pen presses as a mouse does: a box takes the keyboard, a button computes
     assert.equal(await program.focusedControl("Text2"), "Text2");
     await penTap("Command1");
     assert.equal(await program.mirrorValue("Text3", "375"), "375"); // 25 × 15
+  } finally {
+    await program.close();
+  }
+});
+
+// The close button (×) of the open message box, from the picture: at the
+// right end of the title bar drawn above the box's place in the mirror.
+async function closeButton(program) {
+  const box = await program.page.evaluate(
+    () => document.getElementById("mirror-box").getBoundingClientRect().toJSON());
+  const shot = await program.screenshot();
+  const titleBar = (x, y) => sameColour(pixel(shot, x, y), [0x30, 0x8c, 0xc6]);
+  const middle = Math.round(box.x + box.width / 2);
+  let bottom = box.y;
+  while (bottom > 0 && !titleBar(middle, bottom))
+    bottom -= 1;
+  let top = bottom;
+  while (titleBar(middle, top - 1))
+    top -= 1;
+  let right = middle;
+  while (titleBar(right + 1, top + 1))
+    right += 1;
+  return { x: right - (bottom - top) / 2, y: (top + bottom) / 2 };
+}
+
+test("a finger closes a message box with its close button", async () => {
+  const program = await ProgramPage.open({ context: touchScreen });
+  try {
+    await program.emptyBox("Text1");
+    await program.clickControl("Command1");
+    assert.ok(await program.waitForBox(), "the box opens");
+    const close = await closeButton(program);
+    await program.page.touchscreen.tap(close.x, close.y);
+    assert.ok(await program.waitForNoBox(), "the box closes");
+    assert.equal(await program.focusedControl("Text1"), "Text1",
+                 "the keyboard is back, in the box the message named");
+    await program.type("2");
+    await program.clickControl("Command1");
+    assert.equal(await program.mirrorValue("Text3", "30"), "30"); // the program goes on
   } finally {
     await program.close();
   }

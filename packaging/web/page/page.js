@@ -13,6 +13,7 @@
 import { readClipboard } from "./clipboard.js";
 import { fitWindow, startFitting } from "./fit.js";
 import * as mirror from "./mirror.js";
+import { setTitleBars } from "./screen.js";
 import { buildPad, followFocus } from "./typing.js";
 
 buildPad();
@@ -30,7 +31,10 @@ const handlers = {
   },
   value: mirror.setValue,
   announce: mirror.announce,
-  messageBox: mirror.showMessageBox,
+  messageBox(box) {
+    mirror.showMessageBox(box);
+    setTitleBars(box ? [{ ...box.frame, height: box.y - box.frame.y }] : []);
+  },
   boxMenu: readClipboard,
 };
 

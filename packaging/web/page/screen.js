@@ -47,11 +47,12 @@ export function onPress(listener) {
   listeners.push(listener);
 }
 
-// The pen's events this page passed on to the program as a mouse's.
-const fromPen = new WeakSet();
+// The events this page passed on to the program as a mouse's (a pen's, a
+// finger's on a title bar).
+const passedOn = new WeakSet();
 
 screen.addEventListener("pointerdown", (event) => {
-  if (fromPen.has(event))
+  if (passedOn.has(event))
     return;
   last.type = event.pointerType || "mouse";
   last.button = event.button;
@@ -70,7 +71,7 @@ const pointerFields = ["clientX", "clientY", "screenX", "screenY", "button", "bu
 for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "pointerover",
                     "pointerout", "pointerenter", "pointerleave"]) {
   screen.addEventListener(type, (event) => {
-    if (event.pointerType !== "pen" || fromPen.has(event))
+    if (event.pointerType !== "pen" || passedOn.has(event))
       return;
     event.stopImmediatePropagation();
     const fields = { bubbles: event.bubbles, cancelable: event.cancelable, composed: true,
@@ -78,8 +79,70 @@ for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", 
     for (const name of pointerFields)
       fields[name] = event[name];
     const asMouse = new PointerEvent(type, fields);
-    fromPen.add(asMouse);
+    passedOn.add(asMouse);
     if (!event.target.dispatchEvent(asMouse))
       event.preventDefault();
   }, { capture: true });
+}
+
+// A finger on a window's title bar: the toolkit moves and closes windows by
+// the mouse only, so there a touch goes on to it as a mouse's pointer
+// events, and its touch events stop here. The title bars are REGIONS (places
+// on the page), none when no window shows one.
+let titleBars = [];
+const touchesAsMouse = new Set(); // the touches that began on a title bar
+
+export function setTitleBars(regions) {
+  titleBars = regions;
+}
+
+const onTitleBar = (x, y) => titleBars.some((region) =>
+  x >= region.x && x < region.x + region.width && y >= region.y && y < region.y + region.height);
+
+function pagePoint(event) {
+  const rect = screen.getBoundingClientRect();
+  return { x: event.clientX - rect.left, y: event.clientY - rect.top };
+}
+
+for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+  screen.addEventListener(type, (event) => {
+    if (event.pointerType !== "touch" || passedOn.has(event))
+      return;
+    const { x, y } = pagePoint(event);
+    if (type === "pointerdown" && onTitleBar(x, y))
+      touchesAsMouse.add(event.pointerId);
+    if (!touchesAsMouse.has(event.pointerId))
+      return;
+    if (type === "pointerup" || type === "pointercancel")
+      touchesAsMouse.delete(event.pointerId);
+    event.stopImmediatePropagation();
+    const fields = { bubbles: true, cancelable: true, composed: true, pointerType: "mouse",
+                     isPrimary: true, button: 0, buttons: type === "pointerup" ? 0 : 1 };
+    for (const name of ["clientX", "clientY", "screenX", "screenY", "pointerId"])
+      fields[name] = event[name];
+    const asMouse = new PointerEvent(type === "pointercancel" ? "pointerup" : type, fields);
+    passedOn.add(asMouse);
+    event.target.dispatchEvent(asMouse);
+    event.preventDefault();
+  }, { capture: true });
+}
+const titleBarTouches = new Set(); // their touch events' identifiers
+for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+  screen.addEventListener(type, (event) => {
+    const touches = [...event.changedTouches];
+    if (type === "touchstart") {
+      for (const touch of touches) {
+        const { x, y } = pagePoint(touch);
+        if (onTitleBar(x, y))
+          titleBarTouches.add(touch.identifier);
+      }
+    }
+    const onATitleBar = touches.every((touch) => titleBarTouches.has(touch.identifier));
+    if (type === "touchend" || type === "touchcancel")
+      touches.forEach((touch) => titleBarTouches.delete(touch.identifier));
+    if (onATitleBar) {
+      event.stopImmediatePropagation();
+      event.preventDefault();
+    }
+  }, { capture: true, passive: false });
 }
