@@ -52,7 +52,7 @@ const screens = [
     context: { viewport: { width: 320, height: 480 }, deviceScaleFactor: 1, isMobile: true,
                hasTouch: true } },
   { name: "zoomed out to 50 %", context: { deviceScaleFactor: 0.5 } },
-  { name: "a small browser window zoomed to 300 %, scrolled to the window's bottom",
+  { name: "a small browser window zoomed to 300 %, scrolled by the wheel",
     context: { viewport: { width: 420, height: 300 }, deviceScaleFactor: 3 }, scrolled: true },
   { name: "zoomed out to 90 %", context: { deviceScaleFactor: 0.9 } },
 ];
@@ -63,11 +63,11 @@ for (const screen of screens) {
     const page = program.page;
     try {
       if (screen.scrolled) {
-        const scrolled = await page.evaluate(() => {
-          window.scrollTo(0, document.documentElement.scrollHeight);
-          return window.scrollY;
-        });
-        assert.ok(scrolled > 0, "the page scrolls");
+        // The wheel over the window scrolls the page.
+        await page.mouse.move(screen.context.viewport.width / 2, screen.context.viewport.height / 2);
+        await page.mouse.wheel(0, 400);
+        await page.waitForFunction(() => window.scrollY > 0).catch(() => {});
+        assert.ok(await page.evaluate(() => window.scrollY) > 0, "the wheel scrolls the page");
       }
       const { visible, scale, drawn } = await page.evaluate(() => {
         const canvas = document.querySelector("canvas");

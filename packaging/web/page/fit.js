@@ -9,7 +9,8 @@
 // - a phone or a tablet lays the page out wide and tall enough for the
 //   whole window and scales it down to its screen (the toolkit then draws at
 //   the screen's own resolution: sharp, nothing stretched), and a small
-//   browser window lets the page scroll to every part of it;
+//   browser window lets the page scroll to every part of it, by the wheel
+//   too;
 // - where the device shows the digit pad, the page makes room for it beside
 //   the window where the device is wide enough for both, else under it.
 
@@ -98,6 +99,16 @@ export function fitWindow(form) {
   }
   placePad(form);
 }
+
+// The toolkit takes the wheel over its canvas and keeps it from the page.
+// Where the page is larger than the browser's window, the wheel scrolls the
+// page instead, as over any page: the wheel does not reach the toolkit, and
+// the browser scrolls.
+screen.addEventListener("wheel", (event) => {
+  const page = document.scrollingElement;
+  if (page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth)
+    event.stopImmediatePropagation();
+}, { capture: true, passive: true });
 
 // Fits the page to the device now and whenever the device turns; the pad,
 // where the device shows it, is built by then.
