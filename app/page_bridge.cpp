@@ -96,7 +96,11 @@ QJsonObject place(const QWidget *widget)
 
 PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
 {
-    connect(qApp, &QApplication::focusChanged, this, &PageBridge::sendFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now != m_touchedBox)
+            m_touchedBox = nullptr;
+        sendFocus();
+    });
     m_boxes = {form.Text1(), form.Text2(), form.Text3(), form.Text4()};
     for (QLineEdit *box : m_boxes)
         connect(box, &QLineEdit::textChanged, this, [this, box] { sendValue(box); });
@@ -158,10 +162,18 @@ bool PageBridge::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::ContextMenu)
         return showBoxMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
-    // A touch on a box selects what it holds, as the desktop's Tab does: a
-    // pupil without a keyboard types the new number straight over it.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->source() != Qt::MouseEventNotSynthesized) {
+    // A touch that gives a box the keyboard selects what it holds, as the
+    // desktop's Tab does: a pupil without a keyboard types the new number
+    // straight over it. A touch on the box that has the keyboard places the
+    // caret, and two quick ones select the number again.
+    const bool touch = (event->type() == QEvent::MouseButtonPress ||
+                        event->type() == QEvent::MouseButtonRelease) &&
+                       static_cast<QMouseEvent *>(event)->source() != Qt::MouseEventNotSynthesized;
+    if (touch && event->type() == QEvent::MouseButtonPress)
+        m_touchFocusesBox = !(box == m_touchedBox && box->hasFocus());
+    if (touch && event->type() == QEvent::MouseButtonRelease)
+        m_touchedBox = box;
+    if (touch && event->type() == QEvent::MouseButtonRelease && m_touchFocusesBox) {
         QTimer::singleShot(0, box, [box] {
             if (box->hasFocus())
                 box->selectAll();

@@ -40,4 +40,8 @@ private:
     bool m_resultsPending = false;
     bool m_controlsPending = false;
     bool m_described = false;
+    // The box a finger last touched, while it keeps the keyboard; whether
+    // the touch on a box now gives it the keyboard (else it places the caret).
+    QLineEdit *m_touchedBox = nullptr;
+    bool m_touchFocusesBox = false;
 };

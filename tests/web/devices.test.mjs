@@ -124,6 +124,28 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
   }
 });
 
+test("a finger places the caret in the box it types into; a double tap selects again", async () => {
+  const program = await ProgramPage.open({ context: touchScreen });
+  const page = program.page;
+  try {
+    await tapBox(program, "Text1");
+    await page.keyboard.insertText("1234"); // over what the first tap selected
+    assert.equal(await program.mirrorValue("Text1", "1234"), "1234");
+    const start = program.centreOf("Text1", 3);
+    await tap(program, start);
+    await page.keyboard.insertText("9");
+    assert.equal(await program.mirrorValue("Text1", "91234"), "91234", "typed at the caret");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "typing",
+                 "the device's keyboard stays open");
+    await tap(program, program.centreOf("Text1"));
+    await tap(program, program.centreOf("Text1"));
+    await page.keyboard.insertText("5");
+    assert.equal(await program.mirrorValue("Text1", "5"), "5", "typed over the number");
+  } finally {
+    await program.close();
+  }
+});
+
 test("the digit pad beside the form types for a screen with no keyboard", async () => {
   const program = await ProgramPage.open({ context: touchScreen });
   try {
