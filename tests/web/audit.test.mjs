@@ -1,12 +1,12 @@
 // The page as the web's accessibility auditor, axe-core, judges it: no
 // violation of any impact in each state a pupil meets (the page as it
 // starts, after a computation, with a message box open, with the digit pad
-// shown, on a phone).
+// shown, on a phone, on an Android phone typing).
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { test } from "node:test";
-import { ProgramPage } from "./program_page.mjs";
+import { androidPhone, ProgramPage } from "./program_page.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -47,6 +47,12 @@ const states = [
     reach: async (program) => {
       await program.page.waitForSelector("#status", { state: "hidden", timeout: 60000 });
       await program.page.waitForFunction(() => document.getElementById("mirror-Text4"));
+    } },
+  { name: "on an Android phone, typing into a box", context: androidPhone,
+    reach: async (program) => {
+      const box = program.centreOf("Text2");
+      await program.page.touchscreen.tap(box.x, box.y);
+      assert.equal(await program.focusedControl("Text2"), "Text2");
     } },
 ];
 

@@ -4,7 +4,7 @@
 // pad. With a mouse, none of it shows.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { pixel, ProgramPage, sameColour } from "./program_page.mjs";
+import { androidPhone, pixel, ProgramPage, sameColour } from "./program_page.mjs";
 
 const touchScreen = { hasTouch: true, viewport: { width: 900, height: 600 } };
 
@@ -119,6 +119,31 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
     assert.equal(await program.mirrorValue("Text3", "1065"), "1065"); // 71 × 15
     assert.equal(await page.evaluate(() => document.activeElement.tagName), "CANVAS",
                  "the keyboard goes back to the program");
+  } finally {
+    await program.close();
+  }
+});
+
+test("on Android the toolkit's own input types, named after the box, numeric, once a key", async () => {
+  const program = await ProgramPage.open({ context: androidPhone });
+  const page = program.page;
+  try {
+    await tapBox(program, "Text1");
+    await page.waitForFunction(() => document.activeElement?.tagName === "INPUT").catch(() => {});
+    const input = await page.evaluate(() => ({
+      ours: document.activeElement.id === "typing",
+      mode: document.activeElement.getAttribute("inputmode"),
+      name: document.activeElement.getAttribute("aria-label"),
+      inMain: Boolean(document.activeElement.closest("main")),
+    }));
+    assert.deepEqual(input, { ours: false, mode: "numeric", name: "Base del rettangolo", inMain: true });
+    const tones = await program.tones();
+    await page.keyboard.insertText("7");
+    await page.keyboard.insertText("a");
+    assert.equal(await program.tonesOnceAt(tones + 1), tones + 1);
+    assert.equal(await program.mirrorValue("Text1", "7"), "7");
+    await tap(program, program.centreOf("Command1"));
+    assert.equal(await program.mirrorValue("Text3", "105"), "105"); // 7 × 15
   } finally {
     await program.close();
   }

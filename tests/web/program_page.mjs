@@ -34,6 +34,14 @@ export function launchChromium() {
   });
 }
 
+// A phone whose browser says it runs on Android: there the toolkit brings
+// its own input for the device's keyboard.
+export const androidPhone = {
+  hasTouch: true, isMobile: true, viewport: { width: 900, height: 600 },
+  userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 " +
+             "(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36",
+};
+
 // The colour of a window's title bar, which the toolkit draws in the page.
 const titleBarColour = [0x30, 0x8c, 0xc6];
 

@@ -20,11 +20,38 @@ function typeText(text) {
     pressKey(character === "\n" ? "Enter" : character);
 }
 
+// Where the browser says it runs on Android, the toolkit brings an input of
+// its own for the device's keyboard (added to the page's body, unseen and
+// unnamed) and gives it the focus when a box takes the keyboard; what is
+// typed there reaches the program through the toolkit. There that input
+// types, and the page's own stays hidden (both would type each key twice):
+// the page keeps the toolkit's input in its main landmark, names it after
+// the box and asks for the numeric keyboard for the base and the height.
+let toolkitInput = null;
+new MutationObserver((changes) => {
+  for (const change of changes) {
+    for (const element of change.addedNodes) {
+      if (element instanceof HTMLInputElement) {
+        toolkitInput = element;
+        document.querySelector("main").appendChild(element);
+        followFocus();
+      }
+    }
+  }
+}).observe(document.body, { childList: true });
+
 // The input over the box the program has focused, while the last press was
 // a touch or a pen; elsewhere, or after a mouse, it steps aside and the
 // keyboard goes back to the canvas.
 export function followFocus() {
   const box = focusedControl();
+  if (toolkitInput) {
+    if (box?.role === "textbox") {
+      toolkitInput.setAttribute("inputmode", box.numeric ? "numeric" : "text");
+      toolkitInput.setAttribute("aria-label", box.name);
+    }
+    return;
+  }
   if (!box || box.role !== "textbox" || lastPointerType() === "mouse") {
     if (!typing.hidden) {
       const hadTheKeyboard = document.activeElement === typing;
@@ -91,7 +118,8 @@ onPress(() => {
   if (lastPointerType() === "mouse")
     followFocus();
   const surface = canvas();
-  if (surface && document.activeElement !== surface && document.activeElement !== typing)
+  const typingInput = toolkitInput || typing;
+  if (surface && document.activeElement !== surface && document.activeElement !== typingInput)
     surface.focus({ preventScroll: true });
 });
 
