@@ -83,13 +83,14 @@ QString ariaRole(QAccessible::Role role)
     }
 }
 
+QJsonObject place(const QRect &rect)
+{
+    return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
+}
+
 QJsonObject place(const QWidget *widget)
 {
-    const QRect global(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    return {{"x", global.x()},
-            {"y", global.y()},
-            {"width", global.width()},
-            {"height", global.height()}};
+    return place(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
 }
 
 } // namespace
@@ -263,9 +264,7 @@ void PageBridge::sendMessageBox()
         buttons.append(button);
     }
     QJsonObject box = place(m_box);
-    const QRect frame = m_box->frameGeometry();
-    box["frame"] = QJsonObject{
-        {"x", frame.x()}, {"y", frame.y()}, {"width", frame.width()}, {"height", frame.height()}};
+    box["frame"] = place(m_box->frameGeometry());
     box["title"] = m_box->windowTitle();
     box["text"] = m_box->text();
     box["buttons"] = buttons;

@@ -18,6 +18,18 @@ async function tapBox(program, box) {
   assert.equal(await program.focusedControl(box), box);
 }
 
+// A device keyboard's text over the base that a tap selected, as text
+// insertion (no key presses): the digit goes in, the letter is refused with
+// one tone. Gives the tones played before.
+async function typesOverTheBase(program) {
+  const tones = await program.tones();
+  await program.page.keyboard.insertText("7");
+  await program.page.keyboard.insertText("a");
+  assert.equal(await program.tonesOnceAt(tones + 1), tones + 1);
+  assert.equal(await program.mirrorValue("Text1", "7"), "7");
+  return tones;
+}
+
 async function tapPadKey(program, caption) {
   const key = await program.page.locator("#pad button", { hasText: caption }).first().boundingBox();
   await tap(program, { x: key.x + key.width / 2, y: key.y + key.height / 2 });
@@ -96,13 +108,7 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
       id: document.activeElement.id, mode: document.activeElement.getAttribute("inputmode") }));
     assert.deepEqual(typing, { id: "typing", mode: "numeric" }, "a numeric keyboard opens");
 
-    // What the tap selected is typed over, as text insertion (no key
-    // presses): the digit goes in, the letter is refused with one tone.
-    const tones = await program.tones();
-    await page.keyboard.insertText("7");
-    await page.keyboard.insertText("a");
-    assert.equal(await program.tonesOnceAt(tones + 1), tones + 1);
-    assert.equal(await program.mirrorValue("Text1", "7"), "7");
+    const tones = await typesOverTheBase(program);
 
     // A keyboard that composes its text (the 229 keys) types it once done.
     const input = await page.context().newCDPSession(page);
@@ -137,11 +143,7 @@ test("on Android the toolkit's own input types, named after the box, numeric, on
       inMain: Boolean(document.activeElement.closest("main")),
     }));
     assert.deepEqual(input, { ours: false, mode: "numeric", name: "Base del rettangolo", inMain: true });
-    const tones = await program.tones();
-    await page.keyboard.insertText("7");
-    await page.keyboard.insertText("a");
-    assert.equal(await program.tonesOnceAt(tones + 1), tones + 1);
-    assert.equal(await program.mirrorValue("Text1", "7"), "7");
+    await typesOverTheBase(program);
     await tap(program, program.centreOf("Command1"));
     assert.equal(await program.mirrorValue("Text3", "105"), "105"); // 7 × 15
   } finally {

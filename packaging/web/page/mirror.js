@@ -10,8 +10,8 @@ const mirror = document.getElementById("mirror");
 const results = document.getElementById("results");
 const messageBoxText = document.getElementById("alert");
 
-const controls = new Map(); // id -> { entry, element }
-let focused = null;
+const controls = new Map(); // id -> { entry, element, frame }
+let focusedId = null; // the control with the program's keyboard
 
 // A box is an input, so that what it holds is its value, as a screen reader
 // expects of a box. What it holds is the program's: keys typed into it (a
@@ -97,11 +97,9 @@ export function setControls(list) {
   }
 }
 
-let focusedId = null;
-
 export function setFocus(id) {
   focusedId = id;
-  focused = id ? controls.get(id) || null : null;
+  const focused = controls.get(id);
   const surface = canvas();
   for (const control of controls.values())
     control.element.removeAttribute("aria-current");
@@ -116,7 +114,7 @@ export function setFocus(id) {
 // The control that has the keyboard in the program, as the program
 // described it (id, role, name, place...), or null.
 export function focusedControl() {
-  return focused ? focused.entry : null;
+  return controls.get(focusedId)?.entry ?? null;
 }
 
 export function setValue({ id, value }) {

@@ -60,29 +60,21 @@ screen.addEventListener("pointerdown", (event) => {
     listener(event);
 }, { capture: true });
 
-// The toolkit follows a mouse by its pointer events and a finger by its
-// touch events, and a pen by neither: a pen's pointer events go on to it as
-// a mouse's, where the pen is, with its buttons and keys. So a pen on an
-// interactive whiteboard or a tablet presses, drags and hovers as a mouse
-// does.
 const pointerFields = ["clientX", "clientY", "screenX", "screenY", "button", "buttons",
                        "ctrlKey", "shiftKey", "altKey", "metaKey", "pointerId", "pressure",
                        "width", "height", "isPrimary"];
-for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "pointerover",
-                    "pointerout", "pointerenter", "pointerleave"]) {
-  screen.addEventListener(type, (event) => {
-    if (event.pointerType !== "pen" || passedOn.has(event))
-      return;
-    event.stopImmediatePropagation();
-    const fields = { bubbles: event.bubbles, cancelable: event.cancelable, composed: true,
-                     pointerType: "mouse" };
-    for (const name of pointerFields)
-      fields[name] = event[name];
-    const asMouse = new PointerEvent(type, fields);
-    passedOn.add(asMouse);
-    if (!event.target.dispatchEvent(asMouse))
-      event.preventDefault();
-  }, { capture: true });
+
+// Passes EVENT on to the program as a mouse's pointer event of TYPE, at its
+// place, with its fields and OVERRIDES; EVENT itself goes no further.
+function passOnAsMouse(event, type, overrides = {}) {
+  event.stopImmediatePropagation();
+  const fields = { bubbles: event.bubbles, cancelable: event.cancelable, composed: true };
+  for (const name of pointerFields)
+    fields[name] = event[name];
+  const asMouse = new PointerEvent(type, { ...fields, ...overrides, pointerType: "mouse" });
+  passedOn.add(asMouse);
+  if (!event.target.dispatchEvent(asMouse))
+    event.preventDefault();
 }
 
 // A finger on a window's title bar: the toolkit moves and closes windows by
@@ -104,26 +96,39 @@ function pagePoint(event) {
   return { x: event.clientX - rect.left, y: event.clientY - rect.top };
 }
 
-for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
-  screen.addEventListener(type, (event) => {
-    if (event.pointerType !== "touch" || passedOn.has(event))
-      return;
+// Whether the finger of pointer EVENT (of TYPE) presses on a title bar: from
+// its press on one to its release.
+function fingerOnTitleBar(event, type) {
+  if (type === "pointerdown") {
     const { x, y } = pagePoint(event);
-    if (type === "pointerdown" && onTitleBar(x, y))
+    if (onTitleBar(x, y))
       touchesAsMouse.add(event.pointerId);
-    if (!touchesAsMouse.has(event.pointerId))
+  }
+  const onOne = touchesAsMouse.has(event.pointerId);
+  if (type === "pointerup" || type === "pointercancel")
+    touchesAsMouse.delete(event.pointerId);
+  return onOne;
+}
+
+// The toolkit follows a mouse by its pointer events and a finger by its
+// touch events, and a pen by neither: a pen's pointer events go on to it as
+// a mouse's, where the pen is, with its buttons and keys. So a pen on an
+// interactive whiteboard or a tablet presses, drags and hovers as a mouse
+// does. A finger's on a title bar go on as a mouse's too.
+const fingerTypes = ["pointerdown", "pointermove", "pointerup", "pointercancel"];
+for (const type of [...fingerTypes, "pointerover", "pointerout", "pointerenter", "pointerleave"]) {
+  screen.addEventListener(type, (event) => {
+    if (passedOn.has(event))
       return;
-    if (type === "pointerup" || type === "pointercancel")
-      touchesAsMouse.delete(event.pointerId);
-    event.stopImmediatePropagation();
-    const fields = { bubbles: true, cancelable: true, composed: true, pointerType: "mouse",
-                     isPrimary: true, button: 0, buttons: type === "pointerup" ? 0 : 1 };
-    for (const name of ["clientX", "clientY", "screenX", "screenY", "pointerId"])
-      fields[name] = event[name];
-    const asMouse = new PointerEvent(type === "pointercancel" ? "pointerup" : type, fields);
-    passedOn.add(asMouse);
-    event.target.dispatchEvent(asMouse);
-    event.preventDefault();
+    if (event.pointerType === "pen") {
+      passOnAsMouse(event, type);
+    } else if (event.pointerType === "touch" && fingerTypes.includes(type) &&
+               fingerOnTitleBar(event, type)) {
+      passOnAsMouse(event, type === "pointercancel" ? "pointerup" : type,
+                    { bubbles: true, cancelable: true, isPrimary: true, button: 0,
+                      buttons: type === "pointerup" || type === "pointercancel" ? 0 : 1 });
+      event.preventDefault();
+    }
   }, { capture: true });
 }
 const titleBarTouches = new Set(); // their touch events' identifiers
