@@ -75,20 +75,27 @@ for (const screen of screens) {
         await page.waitForFunction(() => window.scrollY > 0).catch(() => {});
         assert.ok(await page.evaluate(() => window.scrollY) > 0, "the wheel scrolls the page");
       }
-      const { visible, scale, drawn } = await page.evaluate(() => {
+      const { visible, scale, drawn, viewport } = await page.evaluate(() => {
         const canvas = document.querySelector("canvas");
-        return { visible: visualViewport.width, scale: visualViewport.scale,
-                 drawn: canvas.width / canvas.getBoundingClientRect().width };
+        const onPage = Element.prototype.getBoundingClientRect.call(canvas);
+        const root = getComputedStyle(document.documentElement);
+        return { visible: visualViewport.width, drawn: canvas.width / onPage.width,
+                 scale: Number(root.getPropertyValue("--drawing-scale")),
+                 viewport: document.querySelector('meta[name="viewport"]').content };
       });
+      // Still a page laid out for the device: the drawing is scaled, not the
+      // page.
+      assert.equal(viewport, "width=device-width, initial-scale=1");
       const text4 = await placeOf(program, "Text4");
       assert.ok(text4.right <= visible, `the window's right edge, ${text4.right}, is in view (${visible})`);
       for (const [control, colour] of [["Text1", pink], ["Text3", green]]) {
         const seen = await colourAt(program, (await placeOf(program, control)).inside, colour);
         assert.ok(sameColour(seen, colour, 12), `${control} shows ${seen}`);
       }
-      // Drawn at the screen's own resolution, and never below one pixel to a
-      // page pixel: nothing stretched, nothing cut.
-      const expected = Math.max(1, screen.context.deviceScaleFactor * scale);
+      // Drawn at the screen's own resolution (device pixels to a page
+      // pixel), and never below one pixel to one of the program's: nothing
+      // stretched, nothing cut.
+      const expected = Math.max(1, screen.context.deviceScaleFactor * scale) / scale;
       assert.ok(Math.abs(drawn - expected) < 0.02, `drawn at ${drawn} pixels a page pixel, not ${expected}`);
 
       // The pointer or the finger lands where the control is drawn.

@@ -1,25 +1,35 @@
 // The whole window on any screen.
 //
-// The toolkit draws the window at its own size, 1:1, centred on the page;
-// it draws badly below one device pixel to a pixel, and a page narrower or
-// shorter than the window cuts it off. So:
-// - the toolkit never sees fewer device pixels than page pixels (at a
-//   browser zoom below 100 %, or a phone's page scaled down to fit, it draws
-//   at one pixel to a page pixel and the browser scales that down);
-// - a phone or a tablet lays the page out wide and tall enough for the
-//   whole window and scales it down to its screen (the toolkit then draws at
-//   the screen's own resolution: sharp, nothing stretched), and a small
-//   browser window lets the page scroll to every part of it, by the wheel
-//   too;
-// - where the device shows the digit pad, the page makes room for it beside
-//   the window where the device is wide enough for both, else under it.
+// The toolkit draws the window at its own size, centred on the program's
+// screen, and draws badly below one device pixel to one of its pixels; a
+// page narrower or shorter than the window cuts it off. So:
+// - the page stays a mobile page (its layout as wide as the device), and
+//   where a phone or a tablet is smaller than the window, the program's
+//   screen is scaled down as a drawing to fit it: the program lays its
+//   window out at its own size, in pixels of its own, and draws them at the
+//   device's resolution (sharp, nothing stretched);
+// - the toolkit never sees fewer device pixels than pixels of its own (at a
+//   browser zoom below 100 %, it draws at one to one and the browser scales
+//   that down);
+// - a small browser window on a computer (zoomed in, as its user chose)
+//   lets the page scroll to every part of the window, by the wheel too;
+// - where the device shows the digit pad, the page makes room for it, at
+//   the size a finger needs, beside the window where the device is wide
+//   enough for both, else under it.
+//
+// `drawingScale` is the one number: page pixels to one of the program's.
+// The page writes it as `--drawing-scale`, which scales the screen; every
+// place the program gives (a control, a box, its title bar) reaches the
+// page through `onPage`.
 
-import { screen } from "./screen.js";
+import { passOn, screen } from "./screen.js";
 
-const viewport = document.querySelector('meta[name="viewport"]');
 const pad = document.getElementById("pad");
 const margin = 8;
 const padGap = 12;
+// Below half its size, the window is too small to read or to hit with a
+// finger: the page scrolls instead.
+const smallestScale = 0.5;
 
 // The window's size, its menu bar's included: as the build wrote it on the
 // page, until the program says it.
@@ -27,6 +37,20 @@ let windowSize = { width: Number(screen.dataset.windowWidth),
                    height: Number(screen.dataset.windowHeight) };
 // Where the pad goes: "right", "bottom", or "none" on a device without it.
 let padSide = "none";
+let drawingScale = 1;
+let refitted = () => {};
+
+// Page pixels to one of the program's.
+export function scale() {
+  return drawingScale;
+}
+
+// A place the program gives (its pixels, from the top left of its screen),
+// on the page.
+export function onPage(rect) {
+  return { x: rect.x * drawingScale, y: rect.y * drawingScale,
+           width: rect.width * drawingScale, height: rect.height * drawingScale };
+}
 
 const pixelRatio = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
                    Object.getOwnPropertyDescriptor(Window.prototype, "devicePixelRatio");
@@ -36,38 +60,56 @@ if (pixelRatio && pixelRatio.get) {
     enumerable: true,
     get() {
       const real = pixelRatio.get.call(window);
-      const scale = window.visualViewport ? window.visualViewport.scale : 1;
-      return Math.max(real, 1 / scale);
+      const zoom = window.visualViewport ? window.visualViewport.scale : 1;
+      return Math.max(real * drawingScale, 1 / zoom);
     },
   });
 }
+
+// The toolkit measures its canvas to know its screen's size; scaled, the
+// canvas is smaller on the page than in the program's own pixels. It gets
+// the size it is laid out at.
+const boundingRect = Element.prototype.getBoundingClientRect;
+HTMLCanvasElement.prototype.getBoundingClientRect = function () {
+  const rect = boundingRect.call(this);
+  if (drawingScale === 1 || !screen.contains(this))
+    return rect;
+  return new DOMRect(rect.x, rect.y, rect.width / drawingScale, rect.height / drawingScale);
+};
+
+// A device held in the hand, where a finger is the pointer: there the
+// page's size is the device's, not a zoom its user chose.
+const handHeld = window.matchMedia("(pointer: coarse)");
 
 function fitScreen() {
   const root = document.documentElement.style;
   const device = { width: window.screen.width, height: window.screen.height };
   const window_ = { width: windowSize.width + 2 * margin, height: windowSize.height + 2 * margin };
   const padBox = { width: pad.offsetWidth, height: pad.offsetHeight };
-  let needed = window_;
+  // The scale at which the window fits in ROOM, the rest of the page.
+  const fits = (room) => Math.min(1, room.width / window_.width, room.height / window_.height);
+  let fitted = fits(device);
   padSide = "none";
   if (padBox.width) {
-    const beside = { width: window_.width + padGap + padBox.width,
-                     height: Math.max(window_.height, padBox.height) };
-    const under = { width: Math.max(window_.width, padBox.width),
-                    height: window_.height + padGap + padBox.height };
-    const fits = (size) => Math.min(1, device.width / size.width, device.height / size.height);
-    padSide = fits(beside) >= fits(under) ? "right" : "bottom";
-    needed = padSide === "right" ? beside : under;
+    const beside = fits({ width: device.width - padGap - padBox.width, height: device.height });
+    const under = fits({ width: device.width, height: device.height - padGap - padBox.height });
+    padSide = beside >= under ? "right" : "bottom";
+    fitted = Math.max(beside, under);
   }
+  const scaled = handHeld.matches ? Math.max(fitted, smallestScale) : 1;
+  const changed = scaled !== drawingScale;
+  drawingScale = scaled;
+  root.setProperty("--drawing-scale", `${drawingScale}`);
   root.setProperty("--window-width", `${window_.width}px`);
   root.setProperty("--window-height", `${window_.height}px`);
   root.setProperty("--pad-right", padSide === "right" ? `${padBox.width + padGap}px` : "0px");
   root.setProperty("--pad-bottom", padSide === "bottom" ? `${padBox.height + padGap}px` : "0px");
-  const scale = Math.min(1, device.width / needed.width, device.height / needed.height);
-  const content = scale < 1 ?
-    `width=${Math.ceil(device.width / scale)}, initial-scale=${scale}` :
-    "width=device-width, initial-scale=1";
-  if (viewport.getAttribute("content") !== content)
-    viewport.setAttribute("content", content);
+  if (changed) {
+    // The toolkit reads the device pixel ratio again when the browser's
+    // window changes.
+    window.dispatchEvent(new Event("resize"));
+    refitted();
+  }
 }
 
 // The pad in its room beside or under the window, centred on the window,
@@ -81,17 +123,18 @@ function placePad(form) {
   const page = { width: document.documentElement.scrollWidth,
                  height: document.documentElement.scrollHeight };
   const within = (start, length, room) => Math.max(0, Math.min(room - length, start));
+  const window_ = onPage(form);
   if (padSide === "bottom") {
-    pad.style.left = `${within(form.x + (form.width - width) / 2, width, page.width)}px`;
-    pad.style.top = `${within(form.y + form.height + padGap, height, page.height)}px`;
+    pad.style.left = `${within(window_.x + (window_.width - width) / 2, width, page.width)}px`;
+    pad.style.top = `${within(window_.y + window_.height + padGap, height, page.height)}px`;
   } else {
-    pad.style.left = `${within(form.x + form.width + padGap, width, page.width)}px`;
-    pad.style.top = `${within(form.y + (form.height - height) / 2, height, page.height)}px`;
+    pad.style.left = `${within(window_.x + window_.width + padGap, width, page.width)}px`;
+    pad.style.top = `${within(window_.y + (window_.height - height) / 2, height, page.height)}px`;
   }
 }
 
-// The window where the program has put it (FORM: its place and size on the
-// page): the page refitted if its size changed, the pad beside it.
+// The window where the program has put it (FORM: its place and size on its
+// screen): the page refitted if its size changed, the pad beside it.
 export function fitWindow(form) {
   if (form.width !== windowSize.width || form.height !== windowSize.height) {
     windowSize = { width: form.width, height: form.height };
@@ -110,9 +153,43 @@ screen.addEventListener("wheel", (event) => {
     event.stopImmediatePropagation();
 }, { capture: true, passive: true });
 
+// The toolkit takes a finger's place on its canvas as page pixels from the
+// canvas's corner; a mouse's it takes scaled already. On a scaled drawing,
+// each touch goes on to it at its place in the program's pixels.
+function scaledTouches(touches, corner) {
+  return [...touches].map((touch) => {
+    const at = (client, start) => start + (client - start) / drawingScale;
+    return new Touch({
+      identifier: touch.identifier, target: touch.target,
+      clientX: at(touch.clientX, corner.left), clientY: at(touch.clientY, corner.top),
+      pageX: at(touch.pageX, corner.left + window.scrollX),
+      pageY: at(touch.pageY, corner.top + window.scrollY),
+      screenX: touch.screenX, screenY: touch.screenY, radiusX: touch.radiusX,
+      radiusY: touch.radiusY, rotationAngle: touch.rotationAngle, force: touch.force,
+    });
+  });
+}
+for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+  screen.addEventListener(type, (event) => {
+    if (drawingScale === 1 || !event.isTrusted)
+      return;
+    const corner = screen.getBoundingClientRect();
+    passOn(event, event.target, new TouchEvent(type, {
+      bubbles: true, cancelable: event.cancelable, composed: true,
+      touches: scaledTouches(event.touches, corner),
+      targetTouches: scaledTouches(event.targetTouches, corner),
+      changedTouches: scaledTouches(event.changedTouches, corner),
+      ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
+      metaKey: event.metaKey,
+    }));
+  }, { capture: true, passive: false });
+}
+
 // Fits the page to the device now and whenever the device turns; the pad,
-// where the device shows it, is built by then.
-export function startFitting() {
+// where the device shows it, is built by then. REFITTED is called when the
+// scale changes, to place anew what the page placed over the drawing.
+export function startFitting(onRefit) {
+  refitted = onRefit;
   fitScreen();
   window.addEventListener("orientationchange", fitScreen);
   window.screen.orientation?.addEventListener("change", fitScreen);

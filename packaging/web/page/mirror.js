@@ -4,6 +4,7 @@
 // control reflected; the results of a computation announced politely; the
 // text of each message box announced as an alert.
 
+import { onPage } from "./fit.js";
 import { canvas, sendKey } from "./screen.js";
 
 const mirror = document.getElementById("mirror");
@@ -58,13 +59,13 @@ function showValue(control) {
     control.element.value = control.entry.value;
 }
 
-// Puts ELEMENT over RECT, a control's place on the page as the program
-// gives it.
+// Puts ELEMENT over RECT, a control's place as the program gives it.
 export function placeOver(element, rect) {
-  element.style.left = `${rect.x}px`;
-  element.style.top = `${rect.y}px`;
-  element.style.width = `${rect.width}px`;
-  element.style.height = `${rect.height}px`;
+  const { x, y, width, height } = onPage(rect);
+  element.style.left = `${x}px`;
+  element.style.top = `${y}px`;
+  element.style.width = `${width}px`;
+  element.style.height = `${height}px`;
 }
 
 // The form's controls, as the program describes them, in the order of its

@@ -11,16 +11,18 @@
 //   opens, for its paste.
 
 import { readClipboard } from "./clipboard.js";
-import { fitWindow, startFitting } from "./fit.js";
+import { fitWindow, onPage, startFitting } from "./fit.js";
 import * as mirror from "./mirror.js";
 import { setTitleBars } from "./screen.js";
 import { buildPad, followFocus } from "./typing.js";
 
-buildPad();
-startFitting();
+// What the program said last of its form and of its message box: placed
+// again over the drawing when its scale changes.
+const last = { controls: null, messageBox: null };
 
 const handlers = {
   controls({ form, controls }) {
+    last.controls = { form, controls };
     fitWindow(form);
     mirror.setControls(controls);
     followFocus();
@@ -32,11 +34,19 @@ const handlers = {
   value: mirror.setValue,
   announce: mirror.announce,
   messageBox(box) {
+    last.messageBox = box;
     mirror.showMessageBox(box);
-    setTitleBars(box ? [{ ...box.frame, height: box.y - box.frame.y }] : []);
+    setTitleBars(box ? [onPage({ ...box.frame, height: box.y - box.frame.y })] : []);
   },
   boxMenu: readClipboard,
 };
+
+buildPad();
+startFitting(() => {
+  if (last.controls)
+    handlers.controls(last.controls);
+  handlers.messageBox(last.messageBox);
+});
 
 // What the program calls: each handler with its one argument, as JSON.
 window.rettangoloPage = {};

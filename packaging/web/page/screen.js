@@ -47,9 +47,20 @@ export function onPress(listener) {
   listeners.push(listener);
 }
 
-// The events this page passed on to the program as a mouse's (a pen's, a
-// finger's on a title bar).
+// The events this page made and passed on to the program in place of the
+// browser's (a pen's or a finger's on a title bar as a mouse's, a finger's
+// on a scaled drawing); the page's own listeners let them through.
 const passedOn = new WeakSet();
+
+// Dispatches EVENT, made by the page, on TARGET in place of ORIGINAL, which
+// goes no further: the browser's default action for ORIGINAL is prevented
+// where the program prevents EVENT's.
+export function passOn(original, target, event) {
+  original.stopImmediatePropagation();
+  passedOn.add(event);
+  if (!target.dispatchEvent(event))
+    original.preventDefault();
+}
 
 screen.addEventListener("pointerdown", (event) => {
   if (passedOn.has(event))
@@ -67,14 +78,10 @@ const pointerFields = ["clientX", "clientY", "screenX", "screenY", "button", "bu
 // Passes EVENT on to the program as a mouse's pointer event of TYPE, at its
 // place, with its fields and OVERRIDES; EVENT itself goes no further.
 function passOnAsMouse(event, type, overrides = {}) {
-  event.stopImmediatePropagation();
   const fields = { bubbles: event.bubbles, cancelable: event.cancelable, composed: true };
   for (const name of pointerFields)
     fields[name] = event[name];
-  const asMouse = new PointerEvent(type, { ...fields, ...overrides, pointerType: "mouse" });
-  passedOn.add(asMouse);
-  if (!event.target.dispatchEvent(asMouse))
-    event.preventDefault();
+  passOn(event, event.target, new PointerEvent(type, { ...fields, ...overrides, pointerType: "mouse" }));
 }
 
 // A finger on a window's title bar: the toolkit moves and closes windows by
@@ -134,6 +141,8 @@ for (const type of [...fingerTypes, "pointerover", "pointerout", "pointerenter",
 const titleBarTouches = new Set(); // their touch events' identifiers
 for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
   screen.addEventListener(type, (event) => {
+    if (passedOn.has(event))
+      return;
     const touches = [...event.changedTouches];
     if (type === "touchstart") {
       for (const touch of touches) {

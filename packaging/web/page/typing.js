@@ -33,6 +33,8 @@ new MutationObserver((changes) => {
     for (const element of change.addedNodes) {
       if (element instanceof HTMLInputElement) {
         toolkitInput = element;
+        // Named after the program until a box takes the keyboard.
+        element.setAttribute("aria-label", document.title);
         document.querySelector("main").appendChild(element);
         followFocus();
       }
