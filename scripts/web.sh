@@ -9,7 +9,8 @@
 #   scripts/web.sh            build and test
 #   scripts/web.sh --serve    build, then serve the page on 127.0.0.1 until Ctrl+C
 #   scripts/web.sh --serve --no-tests    the same without the tests
-#   scripts/web.sh --bench    also time the page's start against a bare Qt page
+#   scripts/web.sh --bench    also time the page's start against a bare Qt page, and
+#                             measure both on a phone with Lighthouse
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,6 +54,7 @@ if $tests; then
 fi
 if $bench; then
     NODE_OPTIONS= node bench/web_startup.mjs build/web-tree
+    NODE_OPTIONS= node bench/web_lighthouse.mjs build/web-tree
 fi
 
 echo
