@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <QDialog>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -91,5 +92,33 @@ void showMainWindow(QWidget &window)
     window.showNormal();
 #else
     window.show();
+#endif
+}
+
+#ifdef Q_OS_WASM
+namespace {
+
+// Queues step INDEX of STEPS, which queues the next one once it is done.
+void queueStep(const std::shared_ptr<const std::vector<std::function<void()>>> &steps,
+               std::size_t index)
+{
+    if (index == steps->size())
+        return;
+    QTimer::singleShot(0, qApp, [steps, index] {
+        (*steps)[index]();
+        queueStep(steps, index + 1);
+    });
+}
+
+} // namespace
+#endif
+
+void startInSteps(std::initializer_list<std::function<void()>> steps)
+{
+#ifdef Q_OS_WASM
+    queueStep(std::make_shared<const std::vector<std::function<void()>>>(steps), 0);
+#else
+    for (const std::function<void()> &step : steps)
+        step();
 #endif
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <QApplication>
 
@@ -13,3 +15,9 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 // the tab carries the title: the window has no frame of its own and stays
 // centred on the page, at its own size, whatever the page's size.
 void showMainWindow(QWidget &window);
+
+// Runs the program's start-up STEPS in order. In a browser the program
+// shares its thread with the page: there each step is a task of its own,
+// run from the event loop, so the browser gets a turn between them; elsewhere
+// they run now, one after another.
+void startInSteps(std::initializer_list<std::function<void()>> steps);

@@ -6,15 +6,27 @@
 #include "page_bridge.h"
 #endif
 
+#include <optional>
+
 int main(int argc, char *argv[])
 {
     const std::unique_ptr<QApplication> application = startApplication(argc, argv);
-    const ProjectRecord record(*application);
-    Form1 form;
-    EventTable events(form);
+    std::optional<ProjectRecord> record;
+    std::optional<Form1> form;
+    std::optional<EventTable> events;
 #ifdef Q_OS_WASM
-    PageBridge page(form);
+    std::optional<PageBridge> page;
 #endif
-    showMainWindow(form);
+    startInSteps({
+        [&] { record.emplace(*application); },
+        [&] { form.emplace(); },
+        [&] {
+            events.emplace(*form);
+#ifdef Q_OS_WASM
+            page.emplace(*form);
+#endif
+        },
+        [&] { showMainWindow(*form); },
+    });
     return QApplication::exec();
 }

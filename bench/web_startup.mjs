@@ -9,7 +9,7 @@
 import { statSync } from "node:fs";
 import { join } from "node:path";
 import { startServer } from "../packaging/web/serve.mjs";
-import { launchChromium } from "../tests/web/program_page.mjs";
+import { launchChromium, versionFolder } from "../tests/web/program_page.mjs";
 
 const [tree, roundsArgument] = process.argv.slice(2);
 if (!tree) {
@@ -63,8 +63,9 @@ function median(values) {
 for (const page of pages) {
   page.server = await startServer(page.folder);
   page.times = [];
-  page.raw = statSync(join(page.folder, `${page.program}.wasm`)).size;
-  page.gzipped = statSync(join(page.folder, `${page.program}.wasm.gz`)).size;
+  const files = join(page.folder, versionFolder(page.folder));
+  page.raw = statSync(join(files, `${page.program}.wasm`)).size;
+  page.gzipped = statSync(join(files, `${page.program}.wasm.gz`)).size;
   await firstFrame(page.server.url); // one warm-up, so the first round is like the others
 }
 for (let round = 0; round < rounds; round += 1)

@@ -6,6 +6,8 @@
 
   const script = document.currentScript;
   const program = script.dataset.program;
+  // The program's files lie beside this script.
+  const programFile = (extension) => new URL(`${program}.${extension}`, script.src).href;
   const title = document.title;
   const wasmSize = Number(script.dataset.wasmSize) || 0;
   const screen = document.getElementById("screen");
@@ -80,7 +82,7 @@
   // Compiles while downloading where the browser can; where the server does
   // not say the file is WebAssembly, the whole file is read first.
   async function instantiate(imports) {
-    const response = await fetch(`${program}.wasm`);
+    const response = await fetch(programFile("wasm"));
     if (!response.ok)
       throw new Error(`${response.status} ${response.statusText}`);
     const served = response.headers.get("Content-Type") || "";
@@ -143,7 +145,7 @@
       return;
     }
     try {
-      await loadScript(`${program}.js`);
+      await loadScript(programFile("js"));
       await documentParsed;
       // The running program, for the page's own scripts.
       window.rettangoloProgram = await createQtAppInstance({

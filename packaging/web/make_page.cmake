@@ -3,10 +3,18 @@
 # from PAGE_IN with TITLE, the program's name and its .wasm's size. With
 # GZIP, each program file gets a gzip copy (gzip -9, no name or time inside:
 # the same file gives the same bytes); with BROTLI, a brotli copy too
-# (quality 11), a quarter smaller again, for the browsers that take it. With OFFLINE (the folder of the
-# templates), the page also gets its manifest and its service worker. With
-# WINDOW ("width,height,menu bar height", in page pixels), the page's screen
-# tells the program window's size before the program runs.
+# (quality 11), a quarter smaller again, for the browsers that take it. With
+# OFFLINE (the folder of the templates), the page also gets its manifest and
+# its service worker. With WINDOW ("width,height,menu bar height", in page
+# pixels), the page's screen tells the program window's size before the
+# program runs.
+#
+# The page's address keeps index.html, and with it the manifest, the service
+# worker and the licences' texts. Every other file goes into a folder named
+# after the build's version, made from the contents of all of them: a file
+# there never changes under its address, so a server lets browsers keep it
+# for good, and a new build comes with new addresses.
+file(REMOVE_RECURSE ${PAGE_DIR})
 file(MAKE_DIRECTORY ${PAGE_DIR})
 get_filename_component(dir ${PROGRAM} DIRECTORY)
 get_filename_component(name ${PROGRAM} NAME_WE)
@@ -28,6 +36,41 @@ foreach(file ${name}.js ${name}.wasm)
     endif()
 endforeach()
 file(SIZE ${PAGE_DIR}/${name}.wasm PAGE_WASM_SIZE)
+
+# The version: the files' contents, and what index.html, the manifest and the
+# service worker are made from.
+file(GLOB files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
+list(SORT files)
+set(contents "${TITLE} ${WINDOW}\n")
+foreach(file IN LISTS files ITEMS ${PAGE_IN} ${BODY})
+    if(IS_ABSOLUTE ${file})
+        file(SHA256 ${file} hash)
+    else()
+        file(SHA256 ${PAGE_DIR}/${file} hash)
+    endif()
+    string(APPEND contents "${file} ${hash}\n")
+endforeach()
+if(OFFLINE)
+    foreach(template manifest.webmanifest.in service-worker.js.in)
+        file(SHA256 ${OFFLINE}/${template} hash)
+        string(APPEND contents "${template} ${hash}\n")
+    endforeach()
+endif()
+string(SHA256 PAGE_VERSION "${contents}")
+string(SUBSTRING ${PAGE_VERSION} 0 16 PAGE_VERSION)
+
+# Into the version's folder: all but the licences' texts.
+set(PAGE_FOLDER ${PAGE_VERSION}/)
+file(MAKE_DIRECTORY ${PAGE_DIR}/${PAGE_VERSION})
+set(kept_at_the_address)
+foreach(file IN LISTS files)
+    if(file MATCHES "\\.txt$")
+        list(APPEND kept_at_the_address ${file})
+    else()
+        file(RENAME ${PAGE_DIR}/${file} ${PAGE_DIR}/${PAGE_FOLDER}${file})
+    endif()
+endforeach()
+
 set(PAGE_PROGRAM ${name})
 set(PAGE_HEAD "")
 set(PAGE_OFFLINE "")
@@ -42,6 +85,7 @@ if(WINDOW)
 endif()
 if(BODY)
     file(READ ${BODY} PAGE_BODY)
+    string(CONFIGURE "${PAGE_BODY}" PAGE_BODY @ONLY)
 endif()
 if(OFFLINE)
     set(PAGE_HEAD "<meta name=\"theme-color\" content=\"#333333\">")
@@ -50,21 +94,14 @@ endif()
 configure_file(${PAGE_IN} ${PAGE_DIR}/index.html @ONLY)
 
 # An installable page that works offline: its web app manifest, and a
-# service worker that keeps every file of the page under a version made
-# from the files' contents (a new build, a new version).
+# service worker that keeps every file of the page under the build's
+# version (a new build, a new version).
 if(OFFLINE)
     configure_file(${OFFLINE}/manifest.webmanifest.in ${PAGE_DIR}/manifest.webmanifest @ONLY)
-    file(GLOB kept RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
-    list(FILTER kept EXCLUDE REGEX "(\\.gz|\\.br|^service-worker\\.js)$")
+    file(GLOB versioned RELATIVE ${PAGE_DIR} ${PAGE_DIR}/${PAGE_VERSION}/*)
+    set(kept manifest.webmanifest ${kept_at_the_address} ${versioned})
+    list(FILTER kept EXCLUDE REGEX "\\.(gz|br)$")
     list(SORT kept)
-    set(contents "")
-    foreach(file IN LISTS kept)
-        file(SHA256 ${PAGE_DIR}/${file} hash)
-        string(APPEND contents "${file} ${hash}\n")
-    endforeach()
-    string(SHA256 PAGE_VERSION "${contents}")
-    string(SUBSTRING ${PAGE_VERSION} 0 16 PAGE_VERSION)
-    list(REMOVE_ITEM kept index.html)
     set(PAGE_FILES "\"./\"")
     foreach(file IN LISTS kept)
         string(APPEND PAGE_FILES ", \"${file}\"")

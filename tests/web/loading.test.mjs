@@ -10,7 +10,7 @@ import { get } from "node:http";
 import { join } from "node:path";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { startServer } from "../../packaging/web/serve.mjs";
-import { pageFolder, ProgramPage } from "./program_page.mjs";
+import { pageFolder, ProgramPage, versionFolder } from "./program_page.mjs";
 
 async function statusText(page) {
   return page.locator("#message").textContent();
@@ -107,7 +107,8 @@ test("the server answers a bad address with an error and goes on serving the pag
   try {
     const answers = [
       ["", 200],
-      ["rettangolo.svg", 200],
+      ["LICENSE.txt", 200],
+      [`${versionFolder()}/rettangolo.svg`, 200],
       ["%E0", 400], // no UTF-8 behind the escape
       ["%", 400],
       ["..%2fCMakeCache.txt", 403], // outside the page's folder
@@ -144,7 +145,7 @@ function fetchEncoded(url, acceptEncoding) {
 test("the server sends brotli where the browser takes it, else gzip, else the file as it is", async () => {
   const { server, url } = await startServer(pageFolder);
   try {
-    const file = readFileSync(join(pageFolder, "rettangolo.js"));
+    const file = readFileSync(join(pageFolder, versionFolder(), "rettangolo.js"));
     const cases = [
       ["gzip, deflate, br, zstd", "br"],
       ["gzip", "gzip"],
@@ -156,7 +157,7 @@ test("the server sends brotli where the browser takes it, else gzip, else the fi
       ["", "identity"],
     ];
     for (const [accepted, expected] of cases) {
-      const { encoding, bytes } = await fetchEncoded(`${url}rettangolo.js`, accepted);
+      const { encoding, bytes } = await fetchEncoded(`${url}${versionFolder()}/rettangolo.js`, accepted);
       assert.equal(encoding, expected, `Accept-Encoding: ${accepted}`);
       assert.ok(bytes.equals(file), `the file's own bytes, for ${accepted}`);
     }

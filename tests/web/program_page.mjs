@@ -55,6 +55,14 @@ const controlPlaces = (() => {
   return found;
 })();
 
+// The folder of a page's versioned files (all but index.html, the manifest,
+// the service worker and the licences): as the page's index.html names it
+// for its loader.
+export function versionFolder(folder = pageFolder) {
+  const index = readFileSync(`${folder}/index.html`, "utf8");
+  return /<script src="(\w+)\/loader\.js"/.exec(index)[1];
+}
+
 export function controls() {
   return controlPlaces;
 }

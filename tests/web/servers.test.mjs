@@ -10,7 +10,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { test } from "node:test";
-import { pageFolder, ProgramPage, servedByWorker } from "./program_page.mjs";
+import { pageFolder, ProgramPage, servedByWorker, versionFolder } from "./program_page.mjs";
 
 const nginx = "/usr/sbin/nginx";
 const brotliModule = "/usr/lib/nginx/modules/ngx_http_brotli_static_module.so";
@@ -85,6 +85,11 @@ test("on Debian's nginx with the shipped configuration: brotli, and offline afte
     assert.deepEqual(wasm, { type: "application/wasm", encoding: "br" });
     const worker = await fetch(`${url}service-worker.js`);
     assert.match(worker.headers.get("cache-control"), /no-store/);
+    // The page's address is asked for anew each time; a build's files are
+    // kept for good.
+    assert.equal((await fetch(url)).headers.get("cache-control"), "no-cache");
+    const loader = await fetch(`${url}${versionFolder()}/loader.js`);
+    assert.equal(loader.headers.get("cache-control"), "public, max-age=31536000, immutable");
     const manifest = await fetch(`${url}manifest.webmanifest`);
     assert.match(manifest.headers.get("content-type"), /^application\/manifest\+json/);
 
