@@ -4,7 +4,8 @@
 # crediting a school whose name and address hold every character that
 # needs quoting in some format ( " & < > ' $ ` \ and accented letters), and
 # reads each text back from what the build made: the program itself, and
-# on Linux the desktop entry and the metainfo (validated), on Windows the
+# on Linux the desktop entry and the metainfo (validated), the manual pages
+# (as man shows them), the changelog and the copyright, on Windows the
 # version record of the .exe and the installer's script (compiled).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -44,6 +45,19 @@ windows)
     developer=$(python3 -c 'import sys, xml.etree.ElementTree as t
 print(t.parse(sys.argv[1]).getroot().findtext("developer_name"))' "$metainfo")
     [ "$developer" = "$names" ] || fail "the metainfo credits '$developer'"
+    cmake --build "$tree" --target rettangolo_documents >/dev/null
+    # The manual pages as man shows them, on lines long enough for each text.
+    for page in "$tree"/packaging/man/rettangolo.1 "$tree"/packaging/man/it/rettangolo.1; do
+        shown=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man --warnings -E UTF-8 -l "$page" 2>&1)
+        for text in "$names" "$street" "$town"; do
+            grep -qF -- "$text" <<<"$shown" || fail "$page does not show: $text"
+        done
+    done
+    # The changelog's maintainer and the copyright's holder.
+    maintainer=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Maintainer)
+    [ "$maintainer" = "$names <rettangolo@example.org>" ] || fail "the changelog's maintainer is '$maintainer'"
+    year=$(sed -n 's/^RETTANGOLO_RELEASE_DATE:STRING=\(....\).*/\1/p' "$tree/CMakeCache.txt")
+    grep -qxF "Copyright: $year $names" "$tree/packaging/copyright" || fail "the copyright does not credit $names"
     ;;
 esac
 echo "Quoted identity: every text arrived as written ($preset)."
