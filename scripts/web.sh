@@ -34,7 +34,8 @@ if ! command -v npm >/dev/null; then
     scripts/setup.sh npm
 fi
 RETTANGOLO_WEB_QT=$(scripts/web-qt.sh)
-export RETTANGOLO_WEB_QT EMSDK=$RETTANGOLO_WEB_QT/emsdk
+RETTANGOLO_QT_ATTRIBUTIONS=$(scripts/qt-attributions.sh)
+export RETTANGOLO_WEB_QT EMSDK=$RETTANGOLO_WEB_QT/emsdk RETTANGOLO_QT_ATTRIBUTIONS
 # Debian's emscripten runs its JavaScript tools with Debian's acorn, and
 # emscripten 3.1.6's tools need node's own fetch off; the browser driver of
 # the tests needs it on.

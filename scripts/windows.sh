@@ -5,6 +5,7 @@
 # under wine, checks the real window under wine on a virtual X server, and
 # leaves in build/windows/:
 #   rettangolo.exe                       the program, one file
+#   THIRD-PARTY-NOTICES.txt              the notices of the code Qt links in
 #   Rettangolo-<version>-win64.zip       the portable program
 #   Rettangolo-<version>-win64-setup.exe the installer (per user, no
 #                                        administrator rights needed)
@@ -14,7 +15,8 @@ source scripts/lib.sh
 
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpkg-dev xclip procps
 RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
-export RETTANGOLO_WINDOWS_QT
+RETTANGOLO_QT_ATTRIBUTIONS=$(scripts/qt-attributions.sh)
+export RETTANGOLO_WINDOWS_QT RETTANGOLO_QT_ATTRIBUTIONS
 out=build/windows
 # The programs carry the time of the last commit, not of the build, so every
 # package holds the same bytes of rettangolo.exe.
@@ -32,6 +34,7 @@ ctest --preset windows
 cpack --preset windows >/dev/null
 cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
+unzip -p "$out"/Rettangolo-*-win64.zip '*/THIRD-PARTY-NOTICES.txt' >"$out/THIRD-PARTY-NOTICES.txt"
 
 packaging/windows/check_packages.sh "$out"
 tests/e2e/windows_window.sh "$out/rettangolo.exe" "$out/rettangolo-window.png"
