@@ -9,11 +9,13 @@
 #   Rettangolo-<version>-win64.zip       the portable program
 #   Rettangolo-<version>-win64-setup.exe the installer (per user, no
 #                                        administrator rights needed)
+#   Rettangolo-<version>-win64.msi       the Windows Installer package (per
+#                                        machine, for deployment)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis zip unzip dpkg-dev xclip procps
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis wixl msitools zip unzip dpkg-dev xclip procps
 RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
 RETTANGOLO_QT_ATTRIBUTIONS=$(scripts/qt-attributions.sh)
 export RETTANGOLO_WINDOWS_QT RETTANGOLO_QT_ATTRIBUTIONS
@@ -36,7 +38,10 @@ cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/THIRD-PARTY-NOTICES.txt' >"$out/THIRD-PARTY-NOTICES.txt"
 
-packaging/windows/check_packages.sh "$out"
+version=$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")
+packaging/windows/make_msi.sh "$tree" "$out"/Rettangolo-*-win64.zip "$out/Rettangolo-$version-win64.msi"
+
+packaging/windows/check_packages.sh "$out" "$tree"
 tests/e2e/windows_window.sh "$out/rettangolo.exe" "$out/rettangolo-window.png"
 tests/identity/check_quoted_identity.sh windows
 

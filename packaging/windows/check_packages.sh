@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# check_packages.sh <folder>: checks the Windows packages built there. The
+# check_packages.sh <folder> <tree>: checks the Windows packages built there
+# (the Windows build TREE made them). The
 # zip holds the program, its licence and the third-party notices, nothing
 # else; the installer asks
 # for no administrator rights, installs silently under wine for the current
 # user (program, Start-menu entry, entry among the user's programs, with its
 # size); its uninstaller, run silently while the installed program is open
 # (on a private X server), fails with exit code 2 and changes nothing, and
-# once the program is closed removes all of it again.
+# once the program is closed removes all of it again. The Windows Installer
+# package installs silently for the machine (program, Start-menu entry,
+# entry among the installed programs with its name, version, publisher,
+# icon and size), the installed program opens its window, a newer version
+# replaces it (one copy remains), and uninstalling leaves nothing behind.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 if [ "${1:-}" != --inside ]; then
@@ -14,8 +19,10 @@ if [ "${1:-}" != --inside ]; then
     exit
 fi
 folder=$(cd "$2" && pwd)
+tree=$(cd "$3" && pwd)
 zip=$(ls "$folder"/Rettangolo-*-win64.zip)
 setup=$(ls "$folder"/Rettangolo-*-win64-setup.exe)
+msi=$(ls "$folder"/Rettangolo-*-win64.msi)
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -74,4 +81,58 @@ wine_server -w
 if run_wine reg query "$key" >/dev/null 2>&1; then
     fail "uninstalling left the entry among the user's programs"
 fi
-echo "Windows packages: the zip holds the program alone; the installer installs for the user; the uninstaller leaves an open program alone and uninstalls cleanly."
+
+# The Windows Installer package, per machine.
+version=$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")
+machine_dir="$WINEPREFIX/drive_c/Program Files/Rettangolo"
+machine_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+entries() { # the installed programs named Rettangolo, one version a line
+    run_wine reg query "$machine_key" /s 2>/dev/null | tr -d '\r' | awk '
+        function entry() { if (name == "Rettangolo") print version; name = ""; version = "" }
+        /^HKEY/ { entry() }
+        $1 == "DisplayName" { name = $3 }
+        $1 == "DisplayVersion" { version = $3 }
+        END { entry() }'
+}
+start_menu_entry() {
+    find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Rettangolo.lnk' | head -n 1
+}
+size=$(msiinfo export "$msi" Property | tr -d '\r' | awk '$1 == "ARPSIZE" { print $2 }')
+[ -n "$size" ] && [ "$size" -ge "$program_kib" ] ||
+    fail "the Windows Installer package gives the size '${size:-none}', not at least $program_kib KiB"
+
+run_wine msiexec /i "$msi" /qn || fail "msiexec /i ended with $?"
+wine_server -w
+for file in rettangolo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -f "$machine_dir/$file" ] || fail "no $file in $machine_dir"
+done
+cmp -s "$machine_dir/rettangolo.exe" "$folder/rettangolo.exe" ||
+    fail "the program the Windows Installer installed is not the built one"
+[ -n "$(start_menu_entry)" ] || fail "the Windows Installer made no Start-menu entry"
+[ "$(entries)" = "$version" ] || fail "installed programs named Rettangolo: '$(entries)', not one at $version"
+run_wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | grep -q 'ProductIcon.*rettangolo.ico' ||
+    fail "the installed program has no icon in the list of programs"
+"$(wine_program)" "$machine_dir/rettangolo.exe" &
+timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
+    fail "the program the Windows Installer installed did not open its window"
+wine_server -k
+wait || true # the program, ended with the server
+
+# A newer version (its version raised) replaces this one.
+newer_version=$(awk -v v="$version" 'BEGIN { printf "%.2f", v + 0.01 }')
+newer="$(mktemp -d)/Rettangolo-$newer_version-win64.msi"
+packaging/windows/make_msi.sh "$tree" "$zip" "$newer" "$newer_version" 2>/dev/null
+run_wine msiexec /i "$newer" /qn || fail "msiexec /i of the newer version ended with $?"
+wine_server -w
+[ "$(entries)" = "$newer_version" ] ||
+    fail "after the upgrade, installed programs named Rettangolo: '$(entries)', not one at $newer_version"
+[ -f "$machine_dir/rettangolo.exe" ] || fail "the upgrade left no program"
+
+run_wine msiexec /x "$newer" /qn || fail "msiexec /x ended with $?"
+wine_server -w
+[ ! -e "$machine_dir" ] || fail "uninstalling left $(ls "$machine_dir")"
+[ -z "$(start_menu_entry)" ] || fail "uninstalling left the Start-menu entry $(start_menu_entry)"
+[ -z "$(entries)" ] || fail "uninstalling left the entry among the installed programs"
+rm -rf "$(dirname "$newer")"
+
+echo "Windows packages: the zip holds the program, its licence and the notices; the installer installs for the user; the uninstaller leaves an open program alone and uninstalls cleanly; the Windows Installer package installs for the machine, upgrades and uninstalls cleanly."

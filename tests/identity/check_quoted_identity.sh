@@ -6,7 +6,8 @@
 # reads each text back from what the build made: the program itself, and
 # on Linux the desktop entry and the metainfo (validated), the manual pages
 # (as man shows them), the changelog and the copyright, on Windows the
-# version record of the .exe and the installer's script (compiled).
+# version record of the .exe, the installer's script (compiled) and the
+# Windows Installer package.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 preset=$1
@@ -36,6 +37,12 @@ windows)
         --version "$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")" \
         --company "$names"
     (cd "$tree" && cpack -G NSIS >/dev/null) || fail "the installer's script does not compile"
+    (cd "$tree" && cpack -G ZIP >/dev/null)
+    msi="$tree/quoted.msi"
+    packaging/windows/make_msi.sh "$tree" "$(ls "$tree"/Rettangolo-*-win64.zip)" "$msi" 2>/dev/null ||
+        fail "the Windows Installer package does not build"
+    manufacturer=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^Manufacturer\t//p')
+    [ "$manufacturer" = "$names" ] || fail "the Windows Installer package's manufacturer is '$manufacturer'"
     ;;
 *)
     desktop=$(ls "$tree"/packaging/*.desktop)
