@@ -10,8 +10,9 @@
 # once the program is closed removes all of it again. The Windows Installer
 # package installs silently for the machine (program, Start-menu entry,
 # entry among the installed programs with its name, version, publisher,
-# icon and size), the installed program opens its window, a newer version
-# replaces it (one copy remains), and uninstalling leaves nothing behind.
+# icon and size), the installed program opens its window, uninstalling
+# fails and changes nothing while it is open, a newer version replaces it
+# (one copy remains), and uninstalling leaves nothing behind.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 if [ "${1:-}" != --inside ]; then
@@ -115,6 +116,12 @@ run_wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | g
 "$(wine_program)" "$machine_dir/rettangolo.exe" &
 timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
     fail "the program the Windows Installer installed did not open its window"
+# The program open: uninstalling fails and changes nothing.
+if run_wine msiexec /x "$msi" /qn; then
+    fail "uninstalling while the program is open ended with success"
+fi
+[ -f "$machine_dir/rettangolo.exe" ] && [ -n "$(start_menu_entry)" ] && [ "$(entries)" = "$version" ] ||
+    fail "uninstalling while the program is open changed something"
 wine_server -k
 wait || true # the program, ended with the server
 

@@ -14,7 +14,8 @@ files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
 # wixl takes the files from beside the description.
 unzip -q -j "$zip" -d "$files"
-cp "$here/rettangolo.ico" "$tree/packaging/windows/rettangolo.wxs" "$files/"
+cp "$here/rettangolo.ico" "$here/msi/program_is_closed.js" "$tree/packaging/windows/rettangolo.wxs" \
+    "$files/"
 size=$(( ($(cat "$files"/*.exe "$files"/*.txt | wc -c) + 1023) / 1024 ))
 wixl --arch x64 --define "VERSION=$version" --define "SIZE=$size" --output "$msi" \
     "$files/rettangolo.wxs"
