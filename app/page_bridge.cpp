@@ -174,12 +174,12 @@ bool PageBridge::eventFilter(QObject *watched, QEvent *event)
         m_touchFocusesBox = !(box == m_touchedBox && box->hasFocus());
     if (touch && event->type() == QEvent::MouseButtonRelease)
         m_touchedBox = box;
-    if (touch && event->type() == QEvent::MouseButtonRelease && m_touchFocusesBox) {
-        QTimer::singleShot(0, box, [box] {
-            if (box->hasFocus())
-                box->selectAll();
-        });
-    }
+    // Selected as the release is handled (the box keeps a selection through
+    // its own release), so keys typed right after the touch, already waiting,
+    // replace the number.
+    if (touch && event->type() == QEvent::MouseButtonRelease && m_touchFocusesBox &&
+        box->hasFocus())
+        box->selectAll();
     return false;
 }
 
