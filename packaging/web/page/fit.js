@@ -40,11 +40,6 @@ let padSide = "none";
 let drawingScale = 1;
 let refitted = () => {};
 
-// Page pixels to one of the program's.
-export function scale() {
-  return drawingScale;
-}
-
 // A place the program gives (its pixels, from the top left of its screen),
 // on the page.
 export function onPage(rect) {
