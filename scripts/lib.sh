@@ -54,3 +54,21 @@ run_wine() {
 on_virtual_display() {
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
 }
+
+# window_named TITLE [SECONDS]: the first shown top-level window whose title
+# is TITLE (an extended regular expression), waited for up to SECONDS (60
+# unless given); nothing, and status 1, if none shows. A search that meets a
+# window being destroyed fails; it is searched again.
+window_named() {
+    local found tries=$((${2:-60} * 5))
+    while [ "$tries" -gt 0 ]; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.2
+        tries=$((tries - 1))
+    done
+    return 1
+}

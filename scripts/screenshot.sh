@@ -3,12 +3,13 @@
 # program, waits for its window "Form1", saves a picture of the window and
 # ends the program. Run it under xvfb-run when there is no display.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 program=$1
 shot=$2
 
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+window=$(window_named '^Form1$' 30)
 sleep 0.5 # let the first frame be painted
 import -window "$window" "$shot"

@@ -65,7 +65,7 @@ program_kib=$(( $(stat -c %s "$installed/rettangolo.exe") / 1024 ))
 # The program open: the uninstaller fails and changes nothing. (With _?= the
 # uninstaller runs as it is, not from a copy, so its exit code is its own.)
 "$(wine_program)" "$installed/rettangolo.exe" &
-timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
+window_named '^Form1$' >/dev/null ||
     fail "the installed program's window did not appear"
 status=0
 run_wine "$installed/Uninstall.exe" /S "_?=$(run_wine winepath -w "$installed" 2>/dev/null)" || status=$?
@@ -114,7 +114,7 @@ cmp -s "$machine_dir/rettangolo.exe" "$folder/rettangolo.exe" ||
 run_wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | grep -q 'ProductIcon.*rettangolo.ico' ||
     fail "the installed program has no icon in the list of programs"
 "$(wine_program)" "$machine_dir/rettangolo.exe" &
-timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' >/dev/null ||
+window_named '^Form1$' >/dev/null ||
     fail "the program the Windows Installer installed did not open its window"
 # The program open: uninstalling fails and changes nothing.
 if run_wine msiexec /x "$msi" /qn; then

@@ -22,9 +22,10 @@ wine_environment "${WINEPREFIX:-$(dirname "$program")/wine}"
 # (Started as a command, not through run_wine, so that the error trap does
 # not report its end when the server stops it.)
 "$(wine_program)" "$program" &
+pid=$!
 trap 'wine_server -k 2>/dev/null || true' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+window=$(window_named '^Form1$') ||
     fail "the window Form1 did not appear"
 sleep 1 # the first frame
 import -window "$window" "$shot"
@@ -73,15 +74,7 @@ import -window "$window" "$shot"
 # A box dismissed with Return; the program goes on.
 dismiss_box() {
     local box
-    # Searched again until it shows: a search that meets a box being
-    # destroyed (the one before) fails with an X error.
-    box=
-    for _ in $(seq 75); do
-        box=$(xdotool search --onlyvisible --name '^Rettangolo$' 2>/dev/null | head -n 1 || true)
-        [ -z "$box" ] || break
-        sleep 0.2
-    done
-    [ -n "$box" ] || fail "no message box titled Rettangolo ($1)"
+    box=$(window_named '^Rettangolo$' 15) || fail "no message box titled Rettangolo ($1)"
     if [ -n "${2:-}" ]; then
         sleep 0.5
         import -window "$box" "$2"
@@ -110,6 +103,6 @@ xdotool windowfocus --sync "$window" key alt+r
 for box in 1 2 3 4; do
     dismiss_box "credits box $box"
 done
-kill -0 "$(pgrep -f rettangolo.exe | head -n 1)" 2>/dev/null || fail "the program ended"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "Windows window: typed 7 and a letter, computed area 105 and perimeter 44; an emptied"
 echo "box gave its message and the program went on; the credits showed four boxes. Screenshot: $shot"
