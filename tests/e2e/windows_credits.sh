@@ -53,10 +53,11 @@ for key in Return space Escape; do
         fail "the window Form1 did not appear"
     sleep 1
     for run in $(seq "$runs"); do
-        for _ in 1 2 3; do
+        # Alt+R, again if no box came within three seconds (a key on a window
+        # wine has not yet given the keyboard back to is lost).
+        for _ in 1 2 3 4 5; do
             xdotool windowfocus --sync "$window" key alt+r
-            sleep 0.8
-            [ -z "$(open_boxes)" ] || break
+            if window_named '^Rettangolo$' 3 >/dev/null; then break; fi
         done
         seen=""
         for box in 1 2 3 4; do
