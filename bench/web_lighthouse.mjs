@@ -7,6 +7,7 @@
 //   node bench/web_lighthouse.mjs BUILD_TREE [ROUNDS]     (scripts/web.sh --bench)
 import { join } from "node:path";
 import { startServer } from "../packaging/web/serve.mjs";
+import { median } from "./median.mjs";
 import { audit } from "../tests/web/lighthouse_audit.mjs";
 
 const [tree, roundsArgument] = process.argv.slice(2);
@@ -19,12 +20,6 @@ const pages = [
   { name: "Rettangolo", folder: join(tree, "page") },
   { name: "bare Qt page", folder: join(tree, "bench/bare_page") },
 ];
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 for (const page of pages) {
   page.server = await startServer(page.folder);

@@ -9,6 +9,7 @@
 import { statSync } from "node:fs";
 import { join } from "node:path";
 import { startServer } from "../packaging/web/serve.mjs";
+import { median } from "./median.mjs";
 import { launchChromium, versionFolder } from "../tests/web/program_page.mjs";
 
 const [tree, roundsArgument] = process.argv.slice(2);
@@ -52,12 +53,6 @@ async function firstFrame(url) {
   } finally {
     await browser.close();
   }
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 for (const page of pages) {
