@@ -1,6 +1,7 @@
 #include "event_table.h"
 
 #include "area_perimeter.h"
+#include "beep.h"
 #include "credits.h"
 #include "digit_entry.h"
 #include "error_report.h"
@@ -181,8 +182,11 @@ bool EventTable::inputMethod(KeyPressHandler handler, QInputMethodEvent *event)
     return false;
 }
 
+// Characters that come at once (an input method's text, a device keyboard's
+// insertion) are refused with one beep at most.
 QString EventTable::typed(KeyPressHandler handler, const QString &characters)
 {
+    const runtime::OneBeep oneBeep;
     QString received;
     for (const char32_t character : characters.toUcs4()) {
         std::int16_t KeyAscii = keyAscii(character);

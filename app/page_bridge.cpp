@@ -14,6 +14,8 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +41,52 @@ QString browserClipboard;
 // The paste item of the box menu open now, if any.
 QPointer<QAction> openPasteItem;
 
+// Text a device's keyboard inserts at once (a word it suggests, a paste from
+// its clipboard bar, dictation): one step for the control that has the
+// keyboard, as an input method commits text, which the boxes take as typed,
+// character by character, in time linear in its length.
+void insertText(const std::string &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || text.empty())
+        return;
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(text));
+    QCoreApplication::sendEvent(focus, &event);
+}
+
+// The toolkit makes a window's picture anew when it next paints at another
+// device pixel ratio (the page scaled its drawing: a phone turned), and
+// paints into it only what changed: the rest of the window would be blank,
+// its colours swapped. A window whose ratio changed since it last painted
+// is painted whole.
+class WholeAtANewRatio : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow())
+            return false;
+        if (!m_ratios.contains(window))
+            connect(window, &QObject::destroyed, this, [this, window] { m_ratios.remove(window); });
+        const qreal ratio = window->devicePixelRatioF();
+        if (!qFuzzyCompare(std::exchange(m_ratios[window], ratio), ratio))
+            window->update();
+        return false;
+    }
+
+private:
+    // Each window's ratio when it last painted; a window that is gone is
+    // forgotten as it goes.
+    QHash<QObject *, qreal> m_ratios;
+};
+
 void browserClipboardHolds(const std::string &text)
 {
     browserClipboard = QString::fromStdString(text);
@@ -49,6 +97,7 @@ void browserClipboardHolds(const std::string &text)
 EMSCRIPTEN_BINDINGS(rettangolo_page)
 {
     emscripten::function("rettangoloClipboardText", &browserClipboardHolds);
+    emscripten::function("rettangoloInsertText", &insertText);
 }
 
 // Calls the page script's FUNCTION with one argument, as JSON. A page
@@ -97,6 +146,7 @@ QJsonObject place(const QWidget *widget)
 
 PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
 {
+    qApp->installEventFilter(new WholeAtANewRatio(this));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now != m_touchedBox)
             m_touchedBox = nullptr;

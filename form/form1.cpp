@@ -3,6 +3,7 @@
 #include "message_box.h"
 #include "program_settings.h"
 #include "ui_form1.h"
+#include "word_list.h"
 
 #include <cstring>
 #include <QAbstractNativeEventFilter>
@@ -83,6 +84,8 @@ Form1::Form1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::For
     ui->setupUi(this);
     setControlFonts(family);
     setPointerRules();
+    readAsOneWord(ui->List1);
+    readAsOneWord(ui->List2);
 
     ui->copy->setText(QString::fromUtf8(ProgramSettings::creditsCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);

@@ -1,6 +1,7 @@
 #include "beep.h"
 
 #include <QApplication>
+#include <utility>
 
 #ifdef Q_OS_WASM
 #include <emscripten.h>
@@ -37,6 +38,8 @@ namespace runtime {
 
 namespace {
 std::function<void()> beepSound;
+int beepsHeldBy = 0;   // how many OneBeep live now
+bool beepHeld = false; // a beep asked for while they live
 
 void systemBeep()
 {
@@ -51,10 +54,25 @@ void systemBeep()
 
 void beep()
 {
+    if (beepsHeldBy > 0) {
+        beepHeld = true;
+        return;
+    }
     if (beepSound)
         beepSound();
     else
         systemBeep();
+}
+
+OneBeep::OneBeep()
+{
+    ++beepsHeldBy;
+}
+
+OneBeep::~OneBeep()
+{
+    if (--beepsHeldBy == 0 && std::exchange(beepHeld, false))
+        beep();
 }
 
 void setBeepSound(std::function<void()> sound)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -38,6 +40,37 @@ protected:
         return true;
     }
 };
+
+// The width a window manager's title bar needs to show TITLE whole: the
+// title in the bold face most of them use, a little larger than the
+// program's text, beside the window's icon and its buttons (close, and
+// often minimise and maximise), each about as wide as the bar is high. The
+// toolkit sizes a box for its text and leaves the title bar only 50 pixels
+// beside the title, so a short text ("Ciao da") cut the title to "…".
+int titleBarWidth(const QWidget *box, const QString &title)
+{
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const QFontMetrics metrics(titleFont);
+    const int barHeight = 2 * metrics.height();
+    constexpr int iconAndButtons = 4;
+    return metrics.horizontalAdvance(title) + iconAndButtons * barHeight + metrics.height();
+}
+
+// A box at least as wide as its title bar needs. The toolkit works the box's
+// size out from its layout whenever it shows, so the room goes to the text's
+// label, the part of the layout that may be as wide as it likes.
+void makeRoomForTheTitle(QMessageBox *box)
+{
+    auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!text || !box->layout())
+        return;
+    box->layout()->activate();
+    const int besideTheText =
+        box->layout()->totalMinimumSize().width() - text->minimumSizeHint().width();
+    text->setMinimumWidth(std::max(0, titleBarWidth(box, box->windowTitle()) - besideTheText));
+}
 
 } // namespace
 
@@ -98,6 +131,7 @@ QMessageBox *openMessageBox(QWidget *owner, const QString &prompt, QMessageBox::
     box->setWindowModality(Qt::ApplicationModal);
     box->setEscapeButton(QMessageBox::Ok);
     box->installEventFilter(new TabStaysInTheBox(box));
+    makeRoomForTheTitle(box);
     // Dismissed once: a key or a click that reaches the box after it was
     // dismissed, before it is deleted, would dismiss it again (and tell its
     // handler to go on twice).

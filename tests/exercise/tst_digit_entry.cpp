@@ -163,8 +163,11 @@ void TestDigitEntry::inputMethodTextIsFiltered_data()
                            << "2556" << 1;
     QTest::newRow("emoji") << "\U0001F600"
                            << "25" << 1;
+    // Refused characters that come at once beep once, not once each.
     QTest::newRow("arabic digits") << "\u0661\u0662"
-                                   << "25" << 2;
+                                   << "25" << 1;
+    QTest::newRow("digits among letters") << "1a2b3c\n"
+                                          << "25123" << 1;
 }
 
 void TestDigitEntry::inputMethodTextIsFiltered()

@@ -8,6 +8,7 @@
 #include <optional>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -68,6 +69,7 @@ private slots:
     void graphicalButtons();
     void accessibleNames_data();
     void accessibleNames();
+    void screenReaderHearsTheWordsAndOneFocus();
     void picturesFollowTheScreenScale();
 
 private:
@@ -423,6 +425,55 @@ void TestForm1::accessibleNames()
     const QString tip = control(fixture.form, name)->toolTip();
     if (!tip.isEmpty())
         QCOMPARE(accessible->text(QAccessible::Description), tip);
+}
+
+namespace {
+
+// What a screen reader finds under ACCESSIBLE: every object, by its name.
+void collect(QAccessibleInterface *accessible, QList<QAccessibleInterface *> &found)
+{
+    found.append(accessible);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (QAccessibleInterface *child = accessible->child(i))
+            collect(child, found);
+    }
+}
+
+} // namespace
+
+// ALTEZZA and BASE are heard as their words, not spelled item by item; and
+// wherever Tab takes the keyboard, one object says it has it, the control
+// that has.
+void TestForm1::screenReaderHearsTheWordsAndOneFocus()
+{
+    FormFixture fixture;
+    QList<QAccessibleInterface *> tree;
+    collect(QAccessible::queryAccessibleInterface(&fixture.form), tree);
+    for (const char *list : {"List1", "List2"}) {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(control(fixture.form, list));
+        QCOMPARE(accessible->role(), QAccessible::List);
+        QVERIFY2(tree.contains(accessible), list);
+        QCOMPARE(accessible->childCount(), 0);
+    }
+    for (QAccessibleInterface *accessible : tree) {
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(name.trimmed().size() != 1, qPrintable(name)); // no letter on its own
+    }
+
+    for (int step = 0; step < 10; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QList<QAccessibleInterface *> now;
+        collect(QAccessible::queryAccessibleInterface(&fixture.form), now);
+        QStringList focused;
+        for (QAccessibleInterface *accessible : now) {
+            if (accessible->state().focused)
+                focused.append(accessible->text(QAccessible::Name));
+        }
+        const QString expected = QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                                     ->text(QAccessible::Name);
+        QCOMPARE(focused, QStringList{expected});
+    }
 }
 
 // Run a second time with QT_SCALE_FACTOR=2: the logical layout stays, the

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -68,6 +69,7 @@ private slots:
     void ownerGoneWhileWaiting();
     void afterTheLastBox();
     void tabStaysInTheBox();
+    void wideEnoughForItsTitle();
 };
 
 void TestMessageBox::stepsAndErrors_data()
@@ -198,6 +200,29 @@ void TestMessageBox::tabStaysInTheBox()
         QCOMPARE(QApplication::activeModalWidget(), box);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
+}
+
+// A window manager's title bar shows the box's title whole: the title in a
+// bold face beside the window's icon and three buttons, each as wide as a
+// title bar is high. (With room only for its text, the first credits box
+// showed its title as "…".)
+void TestMessageBox::wideEnoughForItsTitle()
+{
+    QWidget owner;
+    owner.show();
+    runtime::openMessageBox(&owner, QStringLiteral(" Ciao da")); // the first credits box
+    QMessageBox *box = MessageBoxWatcher::openBox();
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int titleBar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    const int needed =
+        QFontMetrics(bold).horizontalAdvance(runtime::applicationTitle()) + 4 * titleBar;
+    QVERIFY2(box->width() >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+    box->accept();
     QTRY_VERIFY(!MessageBoxWatcher::openBox());
 }
 
