@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -57,9 +58,11 @@ void insertText(const std::string &text)
 
 // The toolkit makes a window's picture anew when it next paints at another
 // device pixel ratio (the page scaled its drawing: a phone turned), and
-// paints into it only what changed: the rest of the window would be blank,
-// its colours swapped. A window whose ratio changed since it last painted
-// is painted whole.
+// paints into it only the controls it knows to have changed: the rest of
+// the window would be left blank (drawn white, or its colours swapped), and
+// stay so. A window whose ratio changed since it last painted is painted
+// whole, every control in it, whether it paints for a change or because the
+// page shows it anew.
 class WholeAtANewRatio : public QObject
 {
 public:
@@ -68,20 +71,36 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::UpdateRequest || !watched->isWidgetType())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow())
+        QWidget *window = nullptr;
+        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType())
+            window = static_cast<QWidget *>(watched);
+        else if (event->type() == QEvent::Expose && watched->isWindowType())
+            window = widgetOf(static_cast<QWindow *>(watched));
+        if (!window || !window->isWindow())
             return false;
         if (!m_ratios.contains(window))
             connect(window, &QObject::destroyed, this, [this, window] { m_ratios.remove(window); });
         const qreal ratio = window->devicePixelRatioF();
-        if (!qFuzzyCompare(std::exchange(m_ratios[window], ratio), ratio))
+        if (!qFuzzyCompare(std::exchange(m_ratios[window], ratio), ratio)) {
             window->update();
+            const QList<QWidget *> controls = window->findChildren<QWidget *>();
+            for (QWidget *control : controls)
+                control->update();
+        }
         return false;
     }
 
 private:
+    static QWidget *widgetOf(const QWindow *window)
+    {
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        for (QWidget *widget : windows) {
+            if (widget->windowHandle() == window)
+                return widget;
+        }
+        return nullptr;
+    }
+
     // Each window's ratio when it last painted; a window that is gone is
     // forgotten as it goes.
     QHash<QObject *, qreal> m_ratios;
@@ -281,12 +300,6 @@ void PageBridge::sendControls()
             entry["value"] = box->text();
             // The base and the height take digits only.
             entry["numeric"] = box == m_form.Text1() || box == m_form.Text2();
-        }
-        if (auto *list = qobject_cast<QListWidget *>(control)) {
-            QJsonArray items;
-            for (int row = 0; row < list->count(); ++row)
-                items.append(list->item(row)->text());
-            entry["items"] = items;
         }
         list.append(entry);
     }

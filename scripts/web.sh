@@ -9,8 +9,9 @@
 #   scripts/web.sh            build and test
 #   scripts/web.sh --serve    build, then serve the page on 127.0.0.1 until Ctrl+C
 #   scripts/web.sh --serve --no-tests    the same without the tests
-#   scripts/web.sh --bench    also time the page's start against a bare Qt page, and
-#                             measure both on a phone with Lighthouse
+#   scripts/web.sh --bench    also time the page's start against a bare Qt page,
+#                             measure both on a phone with Lighthouse, and time
+#                             text inserted at once against key by key
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +30,7 @@ for argument in "$@"; do
     esac
 done
 
-scripts/setup.sh emscripten chromium dpkg-dev gzip brotli patch nginx libnginx-mod-http-brotli-static
+scripts/setup.sh emscripten chromium dpkg-dev gzip brotli patch nginx libnginx-mod-http-brotli-static poppler-utils
 if ! command -v npm >/dev/null; then
     scripts/setup.sh npm
 fi
@@ -56,6 +57,7 @@ fi
 if $bench; then
     NODE_OPTIONS= node bench/web_startup.mjs build/web-tree
     NODE_OPTIONS= node bench/web_lighthouse.mjs build/web-tree
+    NODE_OPTIONS= node bench/web_insert.mjs build/web-tree/page
 fi
 
 echo

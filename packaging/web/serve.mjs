@@ -2,7 +2,12 @@
 // the .wasm as application/wasm (so the browser compiles it while it
 // downloads), and each file's brotli or gzip copy, where one lies beside it,
 // to a browser that accepts it: brotli first, the smaller; else gzip; else
-// the file as it is.
+// the file as it is. GET and HEAD only; each answer with its validators
+// (ETag, Last-Modified), so a browser that has a file asks and gets "304 Not
+// Modified"; a part of a file sent as it is, for a Range (206, or 416 for a
+// part the file does not have). It needs Node.js alone, nothing installed
+// beside it (a package for static files would have to be installed first,
+// and would not choose the compressed copies).
 //
 //   node serve.mjs FOLDER [PORT]     prints the page's address, serves until stopped
 //
@@ -54,9 +59,62 @@ async function fileOf(path) {
   }
 }
 
+// The validator of the file sent, which differs between a file and its
+// compressed copies, as their contents do.
+function entityTag(info) {
+  return `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+}
+
+// Whether the browser's copy, by its If-None-Match or (without one) its
+// If-Modified-Since, is the one the server would send.
+function stillFresh(request, tag, modified) {
+  const match = request.headers["if-none-match"];
+  if (match !== undefined) {
+    return match.trim() === "*" ||
+           match.split(",").some((given) => given.trim().replace(/^W\//, "") === tag);
+  }
+  const since = Date.parse(request.headers["if-modified-since"] || "");
+  return !Number.isNaN(since) && Math.floor(modified / 1000) * 1000 <= since;
+}
+
+// The one part of a file of SIZE bytes that a Range header asks for:
+// { start, end } (END included), "unsatisfiable", or null for the whole
+// file (no Range, one the server does not take: several parts, another
+// unit; or an If-Range the file no longer matches).
+function rangeOf(request, size, tag, modified) {
+  const header = request.headers.range;
+  if (!header)
+    return null;
+  const condition = request.headers["if-range"];
+  if (condition && condition !== tag && condition !== new Date(modified).toUTCString())
+    return null;
+  const part = /^bytes=(\d*)-(\d*)$/.exec(header.trim());
+  if (!part || (part[1] === "" && part[2] === ""))
+    return null;
+  let start, end;
+  if (part[1] === "") {
+    const length = Number(part[2]);
+    if (length === 0)
+      return "unsatisfiable";
+    start = Math.max(0, size - length);
+    end = size - 1;
+  } else {
+    start = Number(part[1]);
+    end = part[2] === "" ? size - 1 : Math.min(Number(part[2]), size - 1);
+    if (part[2] !== "" && Number(part[2]) < start)
+      return null; // not a range at all: the whole file
+  }
+  return start >= size ? "unsatisfiable" : { start, end };
+}
+
 export function startServer(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
+    if (request.method !== "GET" && request.method !== "HEAD") {
+      response.writeHead(405, { "Allow": "GET, HEAD", "Content-Type": "text/plain; charset=utf-8" })
+        .end("Metodo non consentito\n");
+      return;
+    }
     let path;
     try {
       path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -92,14 +150,33 @@ export function startServer(folder, port = 0) {
         break;
       }
     }
-    headers["Content-Length"] = info.size;
-    response.writeHead(200, headers);
-    if (request.method === "HEAD") {
+    const tag = entityTag(info);
+    headers["ETag"] = tag;
+    headers["Last-Modified"] = new Date(plain.mtimeMs).toUTCString();
+    if (stillFresh(request, tag, plain.mtimeMs)) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    // Parts of a file sent as it is; a compressed copy goes whole.
+    const range = headers["Content-Encoding"] ? null : rangeOf(request, info.size, tag, plain.mtimeMs);
+    if (!headers["Content-Encoding"])
+      headers["Accept-Ranges"] = "bytes";
+    if (range === "unsatisfiable") {
+      response.writeHead(416, { ...headers, "Content-Range": `bytes */${info.size}`,
+                                "Content-Length": 0 }).end();
+      return;
+    }
+    const part = range || { start: 0, end: info.size - 1 };
+    headers["Content-Length"] = part.end - part.start + 1;
+    if (range)
+      headers["Content-Range"] = `bytes ${part.start}-${part.end}/${info.size}`;
+    response.writeHead(range ? 206 : 200, headers);
+    if (request.method === "HEAD" || info.size === 0) {
       response.end();
       return;
     }
     // A file that goes away while it is sent ends that answer, not the server.
-    createReadStream(file)
+    createReadStream(file, part)
       .on("error", () => response.destroy())
       .pipe(response);
   });

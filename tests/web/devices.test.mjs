@@ -45,6 +45,9 @@ test("a screen reader finds the form's controls, follows the focus, hears result
                         'button "Dati casuali"', 'listbox "Altezza"', 'group "Base del rettangolo"',
                         'menuitem "Realizzato dalla squadra di Rettangolo"'])
       assert.ok(tree.includes(line), `${line} in\n${tree}`);
+    // ALTEZZA and BASE are heard as their words, not letter by letter.
+    for (const list of ["Altezza", "Base"])
+      assert.equal(await program.page.getByRole("listbox", { name: list }).getByRole("option").count(), 0);
 
     await program.clickControl("Text2");
     const focused = await program.page.evaluate(
@@ -67,19 +70,19 @@ test("a screen reader finds the form's controls, follows the focus, hears result
     await program.emptyBox("Text1");
     await program.clickControl("Command1");
     assert.ok(await program.waitForBox());
-    const alert = program.page.getByRole("alert");
-    assert.match(await alert.textContent(), /«Base del rettangolo» è vuota/);
     // The box is a dialog named by its title, with its text and its button,
-    // the keyboard on that button.
+    // the keyboard on that button; its text is on the page once, said with
+    // the dialog.
     const box = program.page.getByRole("alertdialog", { name: program.title });
     assert.match(await box.textContent(), /«Base del rettangolo» è vuota/);
+    const heard = await program.page.locator("body").ariaSnapshot();
+    assert.equal(heard.split("«Base del rettangolo» è vuota").length - 1, 1, heard);
     const ok = box.getByRole("button", { name: "OK" });
     assert.equal(await program.page.evaluate(
       () => document.querySelector("canvas").getAttribute("aria-activedescendant")),
                  await ok.getAttribute("id"));
     await program.press("Enter");
     assert.ok(await program.waitForNoBox());
-    assert.equal(await alert.textContent(), "");
     assert.equal(await box.count(), 0, "the dialog goes with the box");
 
     // Keys typed where a screen reader rests, in the mirror's box, are the
@@ -125,6 +128,18 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
     assert.equal(await program.mirrorValue("Text3", "1065"), "1065"); // 71 × 15
     assert.equal(await page.evaluate(() => document.activeElement.tagName), "CANVAS",
                  "the keyboard goes back to the program");
+
+    // Text inserted at once (a paste from the keyboard's clipboard bar,
+    // dictation) goes in as typed, in one step: its digits over the number
+    // the tap selected, and one tone for all it refuses.
+    await tapBox(program, "Text1");
+    const before = await program.tones();
+    await page.keyboard.insertText("2a b3".repeat(400));
+    const digits = "23".repeat(400);
+    assert.equal(await program.mirrorValue("Text1", digits), digits);
+    assert.equal(await program.tonesOnceAt(before + 1), before + 1);
+    await page.waitForTimeout(300);
+    assert.equal(await program.tones(), before + 1, "one tone for the whole insertion");
   } finally {
     await program.close();
   }

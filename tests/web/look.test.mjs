@@ -1,10 +1,13 @@
 // The page as the pupil first sees it: titled "Rettangolo", the form at its
-// own size, centred, never stretched, and each control as the Linux program
-// draws it.
+// own size, centred, never stretched, each control as the Linux program
+// draws it; and printed, the window as it stands.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { PNG } from "pngjs";
-import { controls, pageTest, pixel } from "./program_page.mjs";
+import { controls, pageTest, pixel, sameColour } from "./program_page.mjs";
 
 const linuxWindow = PNG.sync.read(readFileSync(process.env.RETTANGOLO_LINUX_WINDOW));
 
@@ -90,3 +93,50 @@ pageTest("at twice the pixel density the form is drawn anew, not enlarged", asyn
   }
   assert.ok(mixedBlocks > 1000, `only ${mixedBlocks} blocks of 2 × 2 pixels are not one colour`);
 }, { scale: 2 });
+
+// The page printed (as Ctrl+P prints it), as pictures of its sheets.
+async function printed(program) {
+  const folder = mkdtempSync(join(tmpdir(), "rettangolo-print-"));
+  try {
+    writeFileSync(join(folder, "page.pdf"), await program.page.pdf({ format: "A4" }));
+    execFileSync("pdftoppm", ["-r", "96", "-png", join(folder, "page.pdf"), join(folder, "sheet")]);
+    return readdirSync(folder).filter((name) => name.endsWith(".png")).sort()
+      .map((name) => PNG.sync.read(readFileSync(join(folder, name))));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+pageTest("printed, the page is the window as it stands, its numbers in it, on white", async (program) => {
+  await program.emptyBox("Text1");
+  await program.type("12");
+  await program.clickControl("Command1");
+  assert.equal(await program.mirrorValue("Text3", "180"), "180");
+  const form = program.formBox(await program.screenshot());
+
+  const sheets = await printed(program);
+  assert.equal(sheets.length, 1, "one sheet");
+  const [sheet] = sheets;
+  assert.deepEqual(pixel(sheet, 2, 2), [255, 255, 255], "white paper");
+  // The window on the sheet: what is not white, as wide and tall as the
+  // window is on the screen (at 96 dots an inch, a page pixel a dot).
+  const drawn = program.formBox(sheet);
+  assert.ok(drawn, "something is printed");
+  assert.ok(Math.abs(drawn.width - form.width) <= 2 && Math.abs(drawn.height - form.height) <= 2,
+            `printed ${drawn.width} × ${drawn.height}, shown ${form.width} × ${form.height}`);
+  let dark = 0;
+  for (let y = drawn.y; y < drawn.y + drawn.height; y += 1) {
+    for (let x = drawn.x; x < drawn.x + drawn.width; x += 1) {
+      if (pixel(sheet, x, y).every((channel) => channel < 40))
+        dark += 1;
+    }
+  }
+  assert.ok(dark / (drawn.width * drawn.height) < 0.05, "not a black picture");
+  // The controls in their colours where the window has them: Text1 pink,
+  // Text3 (with its result) green.
+  for (const [control, colour] of [["Text1", [0xff, 0xc0, 0xc0]], ["Text3", [0xc0, 0xff, 0xc0]]]) {
+    const { x, y, width } = controls()[control];
+    const seen = pixel(sheet, drawn.x + x + width - 6, drawn.y + program.menuHeight + y + 6);
+    assert.ok(sameColour(seen, colour, 16), `${control} printed ${seen}`);
+  }
+});

@@ -132,7 +132,7 @@ test("a box open while the page shrinks stays centred on the window, whole", asy
     await program.press("End", "Backspace"); // refused: a tone, nothing else
     await program.press("Home", "Delete", "Delete");
     await click("Command1");
-    await page.waitForFunction(() => document.getElementById("alert").textContent);
+    await page.waitForFunction(() => document.getElementById("mirror-box"));
 
     // The box: the columns of its title bar's colour.
     const titleBarOf = (shot) => {
@@ -167,7 +167,7 @@ test("a box open while the page shrinks stays centred on the window, whole", asy
               `the box's middle ${(left + right) / 2} is the window's, ${middle}`);
 
     await program.press("Enter");
-    await page.waitForFunction(() => !document.getElementById("alert").textContent);
+    await page.waitForFunction(() => !document.getElementById("mirror-box"));
     // The form has the keyboard again, in the box the message named.
     assert.equal(await program.focusedControl("Text1"), "Text1");
     await program.type("4");
@@ -177,3 +177,109 @@ test("a box open while the page shrinks stays centred on the window, whole", asy
     await program.close();
   }
 });
+
+// The form's place on the page: all its controls' places, as the mirror
+// holds them, together.
+async function formPlace(program) {
+  return program.page.evaluate(() => {
+    const rects = [...document.querySelectorAll("#mirror > *")].map((element) =>
+      element.getBoundingClientRect()).filter((rect) => rect.width && rect.height);
+    const left = Math.min(...rects.map((rect) => rect.left));
+    const top = Math.min(...rects.map((rect) => rect.top));
+    return { x: left, y: top, width: Math.max(...rects.map((rect) => rect.right)) - left,
+             height: Math.max(...rects.map((rect) => rect.bottom)) - top };
+  });
+}
+
+// The share of PLACE (page pixels, with LEAVE_OUT, page places that may
+// change) whose colour differs between two pictures of the page.
+function differingShare(before, after, visible, place, leaveOut) {
+  const factor = before.width / visible;
+  let differing = 0, counted = 0;
+  for (let y = Math.ceil(place.y); y < place.y + place.height; y += 1) {
+    for (let x = Math.ceil(place.x); x < place.x + place.width; x += 1) {
+      if (leaveOut.some((rect) => x >= rect.x - 2 && x < rect.x + rect.width + 2 &&
+                                  y >= rect.y - 2 && y < rect.y + rect.height + 2))
+        continue;
+      counted += 1;
+      const at = [Math.round(x * factor), Math.round(y * factor)];
+      if (!sameColour(pixel(before, ...at), pixel(after, ...at), 24))
+        differing += 1;
+    }
+  }
+  return differing / counted;
+}
+
+for (const phone of [{ width: 360, height: 640, ratio: 3 }, { width: 412, height: 915, ratio: 2.625 }]) {
+  test(`a phone turned, tapped and turned back draws the whole form, ${phone.width} × ${phone.height}`,
+       async () => {
+         const context = { viewport: { width: phone.width, height: phone.height },
+                           deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true };
+         const program = await started({ context });
+         const page = program.page;
+         try {
+           const visible = phone.width;
+           const place = await formPlace(program);
+           const boxes = await Promise.all(["Text1", "Text2"].map(async (id) =>
+             page.evaluate((name) => document.getElementById(`mirror-${name}`).getBoundingClientRect()
+               .toJSON(), id)));
+           const before = await program.screenshot();
+
+           await page.setViewportSize({ width: phone.height, height: phone.width });
+           await page.waitForFunction((width) => {
+             const right = document.getElementById("mirror-Frame1").getBoundingClientRect().right;
+             return innerWidth === width && right <= innerWidth;
+           }, phone.height);
+           const { centre } = await placeOf(program, "Command2");
+           await page.touchscreen.tap(centre.x, centre.y); // "Dati casuali": new numbers
+           await page.waitForTimeout(500);
+
+           await page.setViewportSize({ width: phone.width, height: phone.height });
+           await page.waitForFunction((width) => innerWidth === width, phone.width);
+           // The program redraws in its own time: the picture that matches
+           // best within the wait.
+           const leaveOut = boxes.map(({ x, y, width, height }) => ({ x, y, width, height }));
+           let share = 1;
+           await program.screenshotWhen((after) => {
+             share = differingShare(before, after, visible, place, leaveOut);
+             return share < 0.01;
+           });
+           assert.ok(share < 0.01, `${(share * 100).toFixed(1)} % of the form is drawn otherwise`);
+         } finally {
+           await program.close();
+         }
+       });
+}
+
+test("a phone held sideways behind its browser's bars shows the whole window, and more as they hide",
+     async () => {
+       // 568 × 320, of which the bars take 50.
+       const context = { viewport: { width: 568, height: 270 }, screen: { width: 568, height: 320 },
+                         deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+       const program = await started({ context });
+       const page = program.page;
+       try {
+         const shown = () => page.evaluate(() => {
+           const bottom = (element) => element.getBoundingClientRect().bottom;
+           const pad = document.querySelector('#pad button[data-key="Delete"]');
+           return { visible: visualViewport.height, area: bottom(document.getElementById("mirror-Text3")),
+                    pad: pad.offsetWidth ? bottom(pad) : 0,
+                    scale: Number(getComputedStyle(document.documentElement)
+                      .getPropertyValue("--drawing-scale")) };
+         });
+         const behindBars = await shown();
+         assert.ok(behindBars.area <= behindBars.visible, `the Area box ends at ${behindBars.area}`);
+         assert.ok(behindBars.pad <= behindBars.visible, `"Canc" ends at ${behindBars.pad}`);
+
+         await page.setViewportSize({ width: 568, height: 320 }); // the bars hide
+         await page.waitForFunction((scale) => Number(getComputedStyle(document.documentElement)
+           .getPropertyValue("--drawing-scale")) > scale, behindBars.scale).catch(() => {});
+         const whole = await shown();
+         assert.ok(whole.scale > behindBars.scale, `drawn at ${whole.scale}, as at ${behindBars.scale}`);
+         assert.ok(whole.area <= whole.visible && whole.pad <= whole.visible);
+         assert.equal(await colourAt(program, (await placeOf(program, "Text3")).inside, green)
+           .then((seen) => sameColour(seen, green, 12)), true);
+       } finally {
+         await program.close();
+       }
+     });

@@ -76,9 +76,27 @@ HTMLCanvasElement.prototype.getBoundingClientRect = function () {
 // page's size is the device's, not a zoom its user chose.
 const handHeld = window.matchMedia("(pointer: coarse)");
 
+// What the browser shows of the page, in page pixels at its own zoom: the
+// device's screen less the browser's bars, as they show or hide. A device
+// keyboard that opens over the page shortens it too; the window keeps its
+// size then, so that the box being typed into stays where the finger left
+// it, and follows once the keyboard has gone.
+let visible = null;
+const keyboardMayBeOpen = () => document.activeElement instanceof HTMLInputElement;
+
+function visibleArea() {
+  const view = window.visualViewport;
+  const now = view ? { width: view.width * view.scale, height: view.height * view.scale }
+                   : { width: window.innerWidth, height: window.innerHeight };
+  if (visible && now.width === visible.width && now.height < visible.height && keyboardMayBeOpen())
+    return visible;
+  visible = now;
+  return visible;
+}
+
 function fitScreen() {
   const root = document.documentElement.style;
-  const device = { width: window.screen.width, height: window.screen.height };
+  const device = visibleArea();
   const window_ = { width: windowSize.width + 2 * margin, height: windowSize.height + 2 * margin };
   const padBox = { width: pad.offsetWidth, height: pad.offsetHeight };
   // The scale at which the window fits in ROOM, the rest of the page.
@@ -188,4 +206,5 @@ export function startFitting(onRefit) {
   fitScreen();
   window.addEventListener("orientationchange", fitScreen);
   window.screen.orientation?.addEventListener("change", fitScreen);
+  (window.visualViewport || window).addEventListener("resize", fitScreen);
 }

@@ -1,15 +1,14 @@
 // The accessible mirror of the form: each control with its name and role as
 // the desktop program gives them to its screen reader, where the program
 // draws it (so that exploring the screen by touch finds it); the focused
-// control reflected; the results of a computation announced politely; the
-// text of each message box announced as an alert.
+// control reflected; the results of a computation announced politely; each
+// message box a dialog, said once with its text as the keyboard enters it.
 
 import { onPage } from "./fit.js";
 import { canvas, sendKey } from "./screen.js";
 
 const mirror = document.getElementById("mirror");
 const results = document.getElementById("results");
-const messageBoxText = document.getElementById("alert");
 
 const controls = new Map(); // id -> { entry, element, frame }
 let focusedId = null; // the control with the program's keyboard
@@ -43,14 +42,6 @@ function mirrorElement(entry) {
     element.setAttribute("aria-description", entry.description);
   if (entry.role === "textbox" && entry.numeric)
     element.setAttribute("inputmode", "numeric");
-  if (entry.role === "listbox") {
-    for (const item of entry.items || []) {
-      const option = document.createElement("div");
-      option.setAttribute("role", "option");
-      option.textContent = item.trim();
-      element.appendChild(option);
-    }
-  }
   return element;
 }
 
@@ -133,11 +124,12 @@ export function announce(text) {
 // The message box open now, as the program describes it (its title, text,
 // place and buttons), or null once none is: a dialog over the drawn box,
 // named by its title and described by its text, with its buttons, which the
-// keyboard's place in the program points into; its text said as an alert.
+// keyboard's place in the program points into. A screen reader says the
+// dialog, its text with it, as the keyboard enters it: once (the text said
+// as an alert too would be said twice).
 let dialog = null;
 
 export function showMessageBox(box) {
-  messageBoxText.textContent = box ? box.text : "";
   if (!box) {
     dialog?.frame.remove();
     for (const id of dialog?.buttons || [])

@@ -8,11 +8,13 @@
 // - typing.js: the keyboard for the program, a device's own keyboard and
 //   the digit pad;
 // - clipboard.js: text copied in other programs, read when a box's menu
-//   opens, for its paste.
+//   opens, for its paste;
+// - print.js: the window as it stands, printed on white.
 
 import { readClipboard } from "./clipboard.js";
 import { fitWindow, onPage, startFitting } from "./fit.js";
 import * as mirror from "./mirror.js";
+import * as print from "./print.js";
 import { setTitleBars } from "./screen.js";
 import { buildPad, followFocus } from "./typing.js";
 
@@ -24,6 +26,7 @@ const handlers = {
   controls({ form, controls }) {
     last.controls = { form, controls };
     fitWindow(form);
+    print.setWindowPlace(form);
     mirror.setControls(controls);
     followFocus();
   },
@@ -41,6 +44,7 @@ const handlers = {
   boxMenu: readClipboard,
 };
 
+print.start();
 buildPad();
 startFitting(() => {
   if (last.controls)

@@ -15,9 +15,21 @@ import { canvas, lastPointerType, onPress, pressKey, sendKey } from "./screen.js
 const typing = document.getElementById("typing");
 const pad = document.getElementById("pad");
 
+// Text a device keyboard inserted: one character is a key pressed, as a
+// hardware key reaches the program; more at once (a word it suggests, a
+// paste from its clipboard bar, dictation) go to the program in one step
+// each line, which the box takes as typed, in time linear in the text's
+// length, and a line break is Enter.
 function typeText(text) {
-  for (const character of text)
-    pressKey(character === "\n" ? "Enter" : character);
+  const lines = text.split(/\r\n|\r|\n/);
+  lines.forEach((line, index) => {
+    if (index > 0)
+      pressKey("Enter");
+    if ([...line].length === 1 || !window.rettangoloProgram)
+      [...line].forEach(pressKey);
+    else if (line)
+      window.rettangoloProgram.rettangoloInsertText(line);
+  });
 }
 
 // Where the browser says it runs on Android, the toolkit brings an input of
