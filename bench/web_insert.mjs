@@ -16,7 +16,8 @@ if (!folder) {
   process.exit(2);
 }
 const rounds = Number(roundsArgument || process.env.ROUNDS || 3);
-const lengths = [1000, 5000, 20000, 100000];
+// A box holds 32,767 characters at most, as on the desktop.
+const lengths = [1000, 5000, 20000, 30000];
 const keyByKeyLengths = [1000, 2000, 5000];
 
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true,
@@ -27,11 +28,16 @@ const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isM
 // inserts it, "keys" as one key press a character.
 async function timeTyping(program, text, how) {
   const { page } = program;
-  const centre = await page.evaluate(() => {
-    const rect = document.getElementById("mirror-Text1").getBoundingClientRect();
-    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
-  });
-  await page.touchscreen.tap(centre.x, centre.y);
+  // A tap on the height first: the tap on the base then gives it the
+  // keyboard and selects what it holds, which the text replaces.
+  for (const box of ["Text2", "Text1"]) {
+    const centre = await page.evaluate((id) => {
+      const rect = document.getElementById(`mirror-${id}`).getBoundingClientRect();
+      return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+    }, box);
+    await page.touchscreen.tap(centre.x, centre.y);
+    await program.focusedControl(box);
+  }
   await program.focusedControl("Text1");
   await page.waitForFunction(() => document.activeElement.id === "typing");
   const digits = text.replace(/\D/g, "");
@@ -49,8 +55,11 @@ async function timeTyping(program, text, how) {
       typing.value = typed;
       typing.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: typed }));
     }
-    while (box.value !== expected)
+    while (box.value !== expected) {
+      if (performance.now() - start > 300000)
+        throw new Error(`the base holds ${box.value.length} characters, not ${expected.length}`);
       await new Promise((done) => setTimeout(done, 1));
+    }
     return performance.now() - start;
   }, [text, digits, how === "keys"]);
 }
