@@ -210,45 +210,73 @@ function differingShare(before, after, visible, place, leaveOut) {
   return differing / counted;
 }
 
-for (const phone of [{ width: 360, height: 640, ratio: 3 }, { width: 412, height: 915, ratio: 2.625 }]) {
-  test(`a phone turned, tapped and turned back draws the whole form, ${phone.width} × ${phone.height}`,
-       async () => {
-         const context = { viewport: { width: phone.width, height: phone.height },
-                           deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true };
-         const program = await started({ context });
-         const page = program.page;
-         try {
-           const visible = phone.width;
-           const place = await formPlace(program);
-           const boxes = await Promise.all(["Text1", "Text2"].map(async (id) =>
-             page.evaluate((name) => document.getElementById(`mirror-${name}`).getBoundingClientRect()
-               .toJSON(), id)));
-           const before = await program.screenshot();
+// What a pupil taps on a phone held sideways: "Dati casuali", which writes
+// new numbers in the boxes; or the credits, whose first box then stays open.
+const taps = [
+  { name: "Dati casuali", control: "Command2", changes: ["Text1", "Text2"] },
+  { name: "the credits", control: "copy", changes: [], box: true },
+];
+const phones = [{ width: 360, height: 640, ratio: 3 }, { width: 412, height: 915, ratio: 2.625 }];
 
-           await page.setViewportSize({ width: phone.height, height: phone.width });
-           await page.waitForFunction((width) => {
-             const right = document.getElementById("mirror-Frame1").getBoundingClientRect().right;
-             return innerWidth === width && right <= innerWidth;
-           }, phone.height);
-           const { centre } = await placeOf(program, "Command2");
-           await page.touchscreen.tap(centre.x, centre.y); // "Dati casuali": new numbers
-           await page.waitForTimeout(500);
+for (const [phone, tapped] of [[phones[0], taps[0]], [phones[1], taps[0]], [phones[0], taps[1]]]) {
+  test(`a phone turned, tapped (${tapped.name}) and turned back draws the whole form, ` +
+       `${phone.width} × ${phone.height}`, async () => {
+    const context = { viewport: { width: phone.width, height: phone.height },
+                      deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true };
+    const program = await started({ context });
+    const page = program.page;
+    const placeOnPage = (id) => page.evaluate((name) => {
+      const { x, y, width, height } = document.getElementById(name).getBoundingClientRect();
+      return { x, y, width, height };
+    }, id);
+    try {
+      const place = await formPlace(program);
+      const changing = await Promise.all(tapped.changes.map((id) => placeOnPage(`mirror-${id}`)));
+      const before = await program.screenshot();
 
-           await page.setViewportSize({ width: phone.width, height: phone.height });
-           await page.waitForFunction((width) => innerWidth === width, phone.width);
-           // The program redraws in its own time: the picture that matches
-           // best within the wait.
-           const leaveOut = boxes.map(({ x, y, width, height }) => ({ x, y, width, height }));
-           let share = 1;
-           await program.screenshotWhen((after) => {
-             share = differingShare(before, after, visible, place, leaveOut);
-             return share < 0.01;
-           });
-           assert.ok(share < 0.01, `${(share * 100).toFixed(1)} % of the form is drawn otherwise`);
-         } finally {
-           await program.close();
-         }
-       });
+      await page.setViewportSize({ width: phone.height, height: phone.width });
+      await page.waitForFunction((width) => {
+        const right = document.getElementById("mirror-Frame1").getBoundingClientRect().right;
+        return innerWidth === width && right <= innerWidth;
+      }, phone.height);
+      const { centre } = await placeOf(program, tapped.control);
+      await page.touchscreen.tap(centre.x, centre.y);
+      if (tapped.box)
+        await page.waitForFunction(() => document.getElementById("mirror-box"));
+      await page.waitForTimeout(500);
+
+      await page.setViewportSize({ width: phone.width, height: phone.height });
+      await page.waitForFunction((width) => innerWidth === width, phone.width);
+      // The box, where one is open, is left out of the comparison, and
+      // shows its title bar in its own colour (not red and blue swapped).
+      const leaveOut = [...changing];
+      if (tapped.box) {
+        await page.waitForFunction(() => document.getElementById("mirror-box")
+          .getBoundingClientRect().right <= innerWidth);
+        const box = await placeOnPage("mirror-box"); // under its title bar
+        leaveOut.push({ ...box, y: box.y - 40, height: box.height + 40 });
+      }
+      // The program redraws in its own time: the picture that matches best
+      // within the wait.
+      let share = 1;
+      const after = await program.screenshotWhen((shot) => {
+        share = differingShare(before, shot, phone.width, place, leaveOut);
+        return share < 0.01;
+      });
+      assert.ok(share < 0.01, `${(share * 100).toFixed(1)} % of the form is drawn otherwise`);
+      if (tapped.box) {
+        const box = { ...leaveOut.at(-1), y: leaveOut.at(-1).y + 40 };
+        const factor = after.width / phone.width;
+        const colours = [];
+        for (let x = box.x + 4; x < box.x + box.width - 4; x += 2)
+          colours.push(pixel(after, Math.round(x * factor), Math.round((box.y - 6) * factor)));
+        assert.ok(colours.some((colour) => sameColour(colour, titleBar, 16)),
+                  "the box's title bar in its colour");
+      }
+    } finally {
+      await program.close();
+    }
+  });
 }
 
 test("a phone held sideways behind its browser's bars shows the whole window, and more as they hide",
