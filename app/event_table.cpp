@@ -94,7 +94,7 @@ EventTable::Handlers EventTable::programHandlers()
     };
 }
 
-EventTable::EventTable(Form1 &form, const Handlers &handlers) : QObject(&form), m_form(form)
+EventTable::EventTable(Form1 &form, const Handlers &handlers) : m_form(form)
 {
     connect(form.Command1(), &QAbstractButton::clicked, this,
             [this, handler = handlers.Command1_Click] { click(handler); });

@@ -15,7 +15,9 @@ class QMouseEvent;
 
 // Routes each user event of the form to its handler, and catches what a
 // handler raises: the error is reported and the program goes on. Every event
-// not in the table is left to the control's own behaviour.
+// not in the table is left to the control's own behaviour. Whoever made the
+// form holds its table (main.cpp, a test's fixture), for no longer than the
+// form.
 class EventTable : public QObject
 {
     Q_OBJECT

@@ -36,11 +36,8 @@ namespace {
 // page (at 60 frames a second, three of them).
 constexpr int firstFrameTime = 50;
 
-// What the browser's clipboard held when the page last read it: text copied
-// in another program, which the toolkit is told of only by a paste.
-QString browserClipboard;
-// The paste item of the box menu open now, if any.
-QPointer<QAction> openPasteItem;
+// The page's one bridge, which the page's calls reach.
+PageBridge *theBridge = nullptr;
 
 // Text a device's keyboard inserts at once (a word it suggests, a paste from
 // its clipboard bar, dictation): one step for the control that has the
@@ -108,9 +105,8 @@ private:
 
 void browserClipboardHolds(const std::string &text)
 {
-    browserClipboard = QString::fromStdString(text);
-    if (openPasteItem && !browserClipboard.isEmpty())
-        openPasteItem->setEnabled(true);
+    if (theBridge)
+        theBridge->browserClipboardHolds(QString::fromStdString(text));
 }
 
 EMSCRIPTEN_BINDINGS(rettangolo_page)
@@ -163,8 +159,9 @@ QJsonObject place(const QWidget *widget)
 
 } // namespace
 
-PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
+PageBridge::PageBridge(Form1 &form) : m_form(form)
 {
+    theBridge = this;
     qApp->installEventFilter(new WholeAtANewRatio(this));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now != m_touchedBox)
@@ -199,6 +196,21 @@ PageBridge::PageBridge(Form1 &form) : QObject(&form), m_form(form)
     form.installEventFilter(this);
     for (QLineEdit *box : m_boxes)
         box->installEventFilter(this);
+}
+
+PageBridge::~PageBridge()
+{
+    theBridge = nullptr;
+}
+
+// What the browser's clipboard holds, as the page read it: text copied in
+// another program, which the toolkit is told of only by a paste. The paste
+// item of a box menu open now offers it.
+void PageBridge::browserClipboardHolds(const QString &text)
+{
+    m_browserClipboard = text;
+    if (m_openPasteItem && !m_browserClipboard.isEmpty())
+        m_openPasteItem->setEnabled(true);
 }
 
 bool PageBridge::eventFilter(QObject *watched, QEvent *event)
@@ -264,13 +276,13 @@ bool PageBridge::showBoxMenu(QLineEdit *box, const QPoint &where)
         if (!item->text().startsWith(pasteText))
             continue;
         disconnect(item, nullptr, box, nullptr);
-        connect(item, &QAction::triggered, box, [box] {
-            box->insert(browserClipboard.isEmpty() ? QGuiApplication::clipboard()->text()
-                                                   : browserClipboard);
+        connect(item, &QAction::triggered, box, [this, box] {
+            box->insert(m_browserClipboard.isEmpty() ? QGuiApplication::clipboard()->text()
+                                                     : m_browserClipboard);
         });
-        item->setEnabled(!box->isReadOnly() && (!browserClipboard.isEmpty() ||
+        item->setEnabled(!box->isReadOnly() && (!m_browserClipboard.isEmpty() ||
                                                 !QGuiApplication::clipboard()->text().isEmpty()));
-        openPasteItem = item;
+        m_openPasteItem = item;
     }
     // The page reads the browser's clipboard now, and says what it holds.
     tellPage("boxMenu", QJsonValue());

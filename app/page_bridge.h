@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class Form1;
+class QAction;
 class QLineEdit;
 class QMessageBox;
 class QWidget;
@@ -20,7 +22,13 @@ class PageBridge : public QObject
     Q_OBJECT
 
 public:
+    // The one bridge of the page; the program holds it as long as the form.
     explicit PageBridge(Form1 &form);
+    ~PageBridge() override;
+    PageBridge(const PageBridge &) = delete;
+    PageBridge &operator=(const PageBridge &) = delete;
+
+    void browserClipboardHolds(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,4 +52,8 @@ private:
     // the touch on a box now gives it the keyboard (else it places the caret).
     QLineEdit *m_touchedBox = nullptr;
     bool m_touchFocusesBox = false;
+    // What the browser's clipboard held when the page last read it, and the
+    // paste item of the box menu open now, if any.
+    QString m_browserClipboard;
+    QPointer<QAction> m_openPasteItem;
 };

@@ -52,16 +52,16 @@ if $tests || $bench; then
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 if $tests; then
-    NODE_OPTIONS= ctest --preset web
+    NODE_OPTIONS='' ctest --preset web
 fi
 if $bench; then
-    NODE_OPTIONS= node bench/web_startup.mjs build/web-tree
-    NODE_OPTIONS= node bench/web_lighthouse.mjs build/web-tree
-    NODE_OPTIONS= node bench/web_insert.mjs build/web-tree/page
+    NODE_OPTIONS='' node bench/web_startup.mjs build/web-tree
+    NODE_OPTIONS='' node bench/web_lighthouse.mjs build/web-tree
+    NODE_OPTIONS='' node bench/web_insert.mjs build/web-tree/page
 fi
 
 echo
 ls -l build/web
 if $serve; then
-    NODE_OPTIONS= exec node packaging/web/serve.mjs build/web "${RETTANGOLO_PORT:-8080}"
+    NODE_OPTIONS='' exec node packaging/web/serve.mjs build/web "${RETTANGOLO_PORT:-8080}"
 fi

@@ -102,6 +102,7 @@ class TestEventTable : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void init();
     void clicks_data();
     void clicks();
@@ -280,6 +281,12 @@ void TestEventTable::failuresAreReported()
     calls.clear();
     QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, fixture.at(fixture.form.Command2()));
     QCOMPARE(calls, QStringList{command2});
+}
+
+// Each test dismisses the boxes it opened: none is left over the next one.
+void TestEventTable::cleanup()
+{
+    QVERIFY(!runtime::MessageBoxes::anyOpen());
 }
 
 QTEST_MAIN(TestEventTable)

@@ -6,6 +6,7 @@
 #include "form_fixture.h"
 #include "form_surface.h"
 #include "graphical_button.h"
+#include "message_box.h"
 #include "message_box_watcher.h"
 
 #include <QLabel>
@@ -37,6 +38,7 @@ class TestStorm : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void randomEvents();
 
 private:
@@ -155,6 +157,12 @@ void TestStorm::randomEvents()
     QTest::mouseClick(window, Qt::LeftButton, {}, fixture.at(form.Command1()));
     QCOMPARE(form.Text3()->text(), QStringLiteral("84"));
     QCOMPARE(form.Text4()->text(), QStringLiteral("38"));
+}
+
+// Each test dismisses the boxes it opened: none is left over the next one.
+void TestStorm::cleanup()
+{
+    QVERIFY(!runtime::MessageBoxes::anyOpen());
 }
 
 QTEST_MAIN(TestStorm)

@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
+#include "message_box.h"
 #include "message_box_watcher.h"
 #include "program_settings.h"
 
@@ -19,6 +20,7 @@ class TestCredits : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void chainOfFourBoxes_data();
     void chainOfFourBoxes();
     void twiceShowsTheChainTwice();
@@ -183,6 +185,12 @@ void TestCredits::aSecondKeyOnADismissedBox()
     QCOMPARE(watcher.texts().last(), QString::fromUtf8(ProgramSettings::creditsTown));
     QTest::qWait(50);
     QCOMPARE(watcher.boxes().size(), 4u);
+}
+
+// Each test dismisses the boxes it opened: none is left over the next one.
+void TestCredits::cleanup()
+{
+    QVERIFY(!runtime::MessageBoxes::anyOpen());
 }
 
 QTEST_MAIN(TestCredits)

@@ -94,7 +94,8 @@ void TestEndToEnd::initTestCase()
     QCOMPARE(width, 401);
     m_menuHeight = height - 301;
     QVERIFY2(m_menuHeight > 10 && m_menuHeight < 60, qPrintable(QString::number(height)));
-    QTest::qWait(300); // the first frame
+    // The first frame: the base box in its pink.
+    QTRY_COMPARE_WITH_TIMEOUT(pixel(screenshot(), {355, 20}), QColor(0xFF, 0xC0, 0xC0), 15000);
 }
 
 void TestEndToEnd::cleanupTestCase()
@@ -189,7 +190,7 @@ void TestEndToEnd::pointerOverTheForm()
 {
     xdotool(
         {"mousemove", "--window", m_window, "--sync", "30", QString::number(150 + m_menuHeight)});
-    QTest::qWait(300);
+    QTRY_VERIFY(!isGolden(pixel(screenshot(), {12, 12})));
     const QImage shot = screenshot();
     for (const QPoint star : {QPoint(12, 12), QPoint(12, 5), QPoint(5, 10), QPoint(20, 10)})
         QVERIFY(!isGolden(pixel(shot, star)));                   // the cover label hides the star
@@ -215,8 +216,7 @@ void TestEndToEnd::creditsChain()
     keys({"alt+r"});
     for (int box = 0; box < 4; ++box)
         QVERIFY2(dismissMessageBox(), qPrintable(QString::number(box)));
-    QTest::qWait(300);
-    QVERIFY(windowsNamed(QString::fromUtf8(ProgramSettings::title)).isEmpty());
+    QTRY_VERIFY(windowsNamed(QString::fromUtf8(ProgramSettings::title)).isEmpty());
     QCOMPARE(m_program.state(), QProcess::Running);
 }
 

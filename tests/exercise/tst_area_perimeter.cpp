@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "graphical_button.h"
+#include "message_box.h"
 #include "message_box_watcher.h"
 #include "program_settings.h"
 
@@ -15,6 +16,7 @@ class TestAreaPerimeter : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void click_data();
     void click();
     void pastedBadInput_data();
@@ -276,6 +278,12 @@ void TestAreaPerimeter::keyboardGoesToTheNamedBox()
         QCOMPARE(form.Text1()->text(), base7 ? QStringLiteral("7") : base);
         QCOMPARE(form.Text2()->text(), base7 ? height : QStringLiteral("7"));
     }
+}
+
+// Each test dismisses the boxes it opened: none is left over the next one.
+void TestAreaPerimeter::cleanup()
+{
+    QVERIFY(!runtime::MessageBoxes::anyOpen());
 }
 
 QTEST_MAIN(TestAreaPerimeter)

@@ -64,6 +64,7 @@ class TestMessageBox : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void stepsAndErrors_data();
     void stepsAndErrors();
     void ownerGoneWhileWaiting();
@@ -224,6 +225,12 @@ void TestMessageBox::wideEnoughForItsTitle()
              qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
     box->accept();
     QTRY_VERIFY(!MessageBoxWatcher::openBox());
+}
+
+// Each test dismisses the boxes it opened: none is left over the next one.
+void TestMessageBox::cleanup()
+{
+    QVERIFY(!runtime::MessageBoxes::anyOpen());
 }
 
 QTEST_MAIN(TestMessageBox)

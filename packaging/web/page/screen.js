@@ -32,7 +32,7 @@ export function pressKey(key) {
     sendKey(type, { key });
 }
 
-const last = { type: "mouse", button: 0 };
+const last = { type: "mouse" };
 
 // "mouse", "touch" or "pen": what last pressed on the screen.
 export function lastPointerType() {
@@ -66,7 +66,6 @@ screen.addEventListener("pointerdown", (event) => {
   if (passedOn.has(event))
     return;
   last.type = event.pointerType || "mouse";
-  last.button = event.button;
   for (const listener of listeners)
     listener(event);
 }, { capture: true });
