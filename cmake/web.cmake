@@ -22,7 +22,7 @@ function(rettangolo_link_for_the_browser target)
     target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
 endfunction()
 
-cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../packaging/web)
+cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../web)
 
 # Puts a program's page together in PAGE_DIR, ready to serve: index.html with
 # TITLE and the size of the program's .wasm (for the loading progress), the
@@ -56,8 +56,8 @@ function(rettangolo_add_page target page_dir title)
             -DOFFLINE=$<$<BOOL:${page_OFFLINE}>:${sources}>
             -DBODY=${page_BODY}
             "-DWINDOW=${page_WINDOW}"
-            -P ${sources}/make_page.cmake
-        DEPENDS ${target} ${sources}/index.html.in ${sources}/make_page.cmake ${copied}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.cmake
+        DEPENDS ${target} ${sources}/index.html.in ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.cmake ${copied}
             ${sources}/manifest.webmanifest.in ${sources}/service-worker.js.in ${page_BODY}
         COMMENT "Putting the page of ${target} together in ${page_dir}"
         VERBATIM)

@@ -40,19 +40,21 @@ function typeText(text) {
 // the page keeps the toolkit's input in its main landmark, names it after
 // the box and asks for the numeric keyboard for the base and the height.
 let toolkitInput = null;
-new MutationObserver((changes) => {
-  for (const change of changes) {
-    for (const element of change.addedNodes) {
-      if (element instanceof HTMLInputElement) {
-        toolkitInput = element;
-        // Named after the program until a box takes the keyboard.
-        element.setAttribute("aria-label", document.title);
-        document.querySelector("main").appendChild(element);
-        followFocus();
+function adoptTheToolkitInput() {
+  new MutationObserver((changes) => {
+    for (const change of changes) {
+      for (const element of change.addedNodes) {
+        if (element instanceof HTMLInputElement) {
+          toolkitInput = element;
+          // Named after the program until a box takes the keyboard.
+          element.setAttribute("aria-label", document.title);
+          document.querySelector("main").appendChild(element);
+          followFocus();
+        }
       }
     }
-  }
-}).observe(document.body, { childList: true });
+  }).observe(document.body, { childList: true });
+}
 
 // The input over the box the program has focused, while the last press was
 // a touch or a pen; elsewhere, or after a mouse, it steps aside and the
@@ -83,63 +85,71 @@ export function followFocus() {
     typing.focus({ preventScroll: true });
 }
 
-// What a device keyboard types arrives as text insertion, not as key
-// presses: each inserted character is pressed as a key, and the input is
-// left empty again. Deleting backwards is Backspace, forwards Delete, as on
-// a desktop keyboard.
-typing.addEventListener("beforeinput", (event) => {
-  switch (event.inputType) {
-  case "deleteContentBackward":
-    event.preventDefault();
-    pressKey("Backspace");
-    break;
-  case "deleteContentForward":
-    event.preventDefault();
-    pressKey("Delete");
-    break;
-  case "insertLineBreak":
-  case "insertParagraph":
-    event.preventDefault();
-    pressKey("Enter");
-    break;
-  default:
-    break;
-  }
-});
+// The keyboard's text, emptied out of the input as it comes.
 function typeInserted() {
   const text = typing.value;
   typing.value = "";
   typeText(text);
 }
-typing.addEventListener("input", (event) => {
-  if (!event.isComposing)
-    typeInserted();
-});
-typing.addEventListener("compositionend", typeInserted);
-// A hardware keyboard beside the touch screen: its keys go on to the
-// program as they are (a device keyboard's keys, 229 or "Unidentified",
-// come as text insertion instead).
-for (const type of ["keydown", "keyup"]) {
-  typing.addEventListener(type, (event) => {
-    if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
-      return;
-    event.preventDefault();
-    sendKey(type, event);
+
+// What a device keyboard types arrives as text insertion, not as key
+// presses: it is typed (typeText), and the input is left empty again.
+// Deleting backwards is Backspace, forwards Delete, as on a desktop
+// keyboard.
+function typeWhatTheKeyboardTypes() {
+  typing.addEventListener("beforeinput", (event) => {
+    switch (event.inputType) {
+    case "deleteContentBackward":
+      event.preventDefault();
+      pressKey("Backspace");
+      break;
+    case "deleteContentForward":
+      event.preventDefault();
+      pressKey("Delete");
+      break;
+    case "insertLineBreak":
+    case "insertParagraph":
+      event.preventDefault();
+      pressKey("Enter");
+      break;
+    default:
+      break;
+    }
+  });
+  typing.addEventListener("input", (event) => {
+    if (!event.isComposing)
+      typeInserted();
+  });
+  typing.addEventListener("compositionend", typeInserted);
+  // A hardware keyboard beside the touch screen: its keys go on to the
+  // program as they are (a device keyboard's keys, 229 or "Unidentified",
+  // come as text insertion instead).
+  for (const type of ["keydown", "keyup"]) {
+    typing.addEventListener(type, (event) => {
+      if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
+        return;
+      event.preventDefault();
+      sendKey(type, event);
+    });
+  }
+}
+
+// A press on the screen gives the keyboard back to the program, where the
+// page had let it go.
+function giveTheKeyboardBackOnPress() {
+  onPress(() => {
+    if (lastPointerType() === "mouse")
+      followFocus();
+    const surface = canvas();
+    const typingInput = toolkitInput || typing;
+    if (surface && document.activeElement !== surface && document.activeElement !== typingInput)
+      surface.focus({ preventScroll: true });
   });
 }
 
-onPress(() => {
-  if (lastPointerType() === "mouse")
-    followFocus();
-  const surface = canvas();
-  const typingInput = toolkitInput || typing;
-  if (surface && document.activeElement !== surface && document.activeElement !== typingInput)
-    surface.focus({ preventScroll: true });
-});
-
 // The digit pad: digits, and the desktop's Delete and arrows, for a screen
 // with no keyboard of its own. Pressing it leaves the focus where it is.
-export function buildPad() {
+function buildPad() {
   const keys = ["7", "8", "9", "4", "5", "6", "1", "2", "3",
                 ["ArrowLeft", "←"], "0", ["ArrowRight", "→"], ["Delete", "Canc"]];
   const names = { ArrowLeft: "Indietro", ArrowRight: "Avanti", Delete: "Cancella" };
@@ -155,4 +165,14 @@ export function buildPad() {
     pad.appendChild(button);
   }
   pad.dataset.ready = "";
+}
+
+// The page's typing: the toolkit's own input where it brings one, the
+// device keyboard's text and keys, the keyboard back to the program on a
+// press, and the digit pad (built before the page is fitted around it).
+export function start() {
+  adoptTheToolkitInput();
+  typeWhatTheKeyboardTypes();
+  giveTheKeyboardBackOnPress();
+  buildPad();
 }

@@ -62,13 +62,17 @@ export function passOn(original, target, event) {
     original.preventDefault();
 }
 
-screen.addEventListener("pointerdown", (event) => {
-  if (passedOn.has(event))
-    return;
-  last.type = event.pointerType || "mouse";
-  for (const listener of listeners)
-    listener(event);
-}, { capture: true });
+// Notes each press's pointer and tells the listeners, before the program
+// sees the press.
+function hearPresses() {
+  screen.addEventListener("pointerdown", (event) => {
+    if (passedOn.has(event))
+      return;
+    last.type = event.pointerType || "mouse";
+    for (const listener of listeners)
+      listener(event);
+  }, { capture: true });
+}
 
 const pointerFields = ["clientX", "clientY", "screenX", "screenY", "button", "buttons",
                        "ctrlKey", "shiftKey", "altKey", "metaKey", "pointerId", "pressure",
@@ -122,40 +126,54 @@ function fingerOnTitleBar(event, type) {
 // interactive whiteboard or a tablet presses, drags and hovers as a mouse
 // does. A finger's on a title bar go on as a mouse's too.
 const fingerTypes = ["pointerdown", "pointermove", "pointerup", "pointercancel"];
-for (const type of [...fingerTypes, "pointerover", "pointerout", "pointerenter", "pointerleave"]) {
-  screen.addEventListener(type, (event) => {
-    if (passedOn.has(event))
-      return;
-    if (event.pointerType === "pen") {
-      passOnAsMouse(event, type);
-    } else if (event.pointerType === "touch" && fingerTypes.includes(type) &&
-               fingerOnTitleBar(event, type)) {
-      passOnAsMouse(event, type === "pointercancel" ? "pointerup" : type,
-                    { bubbles: true, cancelable: true, isPrimary: true, button: 0,
-                      buttons: type === "pointerup" || type === "pointercancel" ? 0 : 1 });
-      event.preventDefault();
-    }
-  }, { capture: true });
-}
-const titleBarTouches = new Set(); // their touch events' identifiers
-for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
-  screen.addEventListener(type, (event) => {
-    if (passedOn.has(event))
-      return;
-    const touches = [...event.changedTouches];
-    if (type === "touchstart") {
-      for (const touch of touches) {
-        const { x, y } = pagePoint(touch);
-        if (onTitleBar(x, y))
-          titleBarTouches.add(touch.identifier);
+function passPensAndTitleBarFingersAsMice() {
+  for (const type of [...fingerTypes, "pointerover", "pointerout", "pointerenter", "pointerleave"]) {
+    screen.addEventListener(type, (event) => {
+      if (passedOn.has(event))
+        return;
+      if (event.pointerType === "pen") {
+        passOnAsMouse(event, type);
+      } else if (event.pointerType === "touch" && fingerTypes.includes(type) &&
+                 fingerOnTitleBar(event, type)) {
+        passOnAsMouse(event, type === "pointercancel" ? "pointerup" : type,
+                      { bubbles: true, cancelable: true, isPrimary: true, button: 0,
+                        buttons: type === "pointerup" || type === "pointercancel" ? 0 : 1 });
+        event.preventDefault();
       }
-    }
-    const onATitleBar = touches.every((touch) => titleBarTouches.has(touch.identifier));
-    if (type === "touchend" || type === "touchcancel")
-      touches.forEach((touch) => titleBarTouches.delete(touch.identifier));
-    if (onATitleBar) {
-      event.stopImmediatePropagation();
-      event.preventDefault();
-    }
-  }, { capture: true, passive: false });
+    }, { capture: true });
+  }
+}
+
+const titleBarTouches = new Set(); // their touch events' identifiers
+function keepTitleBarTouches() {
+  for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+    screen.addEventListener(type, (event) => {
+      if (passedOn.has(event))
+        return;
+      const touches = [...event.changedTouches];
+      if (type === "touchstart") {
+        for (const touch of touches) {
+          const { x, y } = pagePoint(touch);
+          if (onTitleBar(x, y))
+            titleBarTouches.add(touch.identifier);
+        }
+      }
+      const onATitleBar = touches.every((touch) => titleBarTouches.has(touch.identifier));
+      if (type === "touchend" || type === "touchcancel")
+        touches.forEach((touch) => titleBarTouches.delete(touch.identifier));
+      if (onATitleBar) {
+        event.stopImmediatePropagation();
+        event.preventDefault();
+      }
+    }, { capture: true, passive: false });
+  }
+}
+
+// The screen's listeners: each press heard, a pen's and a title bar
+// finger's pointer events passed on as a mouse's, a title bar's touches kept
+// from the toolkit. Before any other module's on the screen.
+export function start() {
+  hearPresses();
+  passPensAndTitleBarFingersAsMice();
+  keepTitleBarTouches();
 }

@@ -47,9 +47,13 @@ export function onPage(rect) {
            width: rect.width * drawingScale, height: rect.height * drawingScale };
 }
 
-const pixelRatio = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
-                   Object.getOwnPropertyDescriptor(Window.prototype, "devicePixelRatio");
-if (pixelRatio && pixelRatio.get) {
+// The toolkit draws at the device pixel ratio it reads from the window:
+// on a scaled drawing, the device's pixels to one of its own pixels.
+function scaleThePixelRatio() {
+  const pixelRatio = Object.getOwnPropertyDescriptor(window, "devicePixelRatio") ||
+                     Object.getOwnPropertyDescriptor(Window.prototype, "devicePixelRatio");
+  if (!pixelRatio?.get)
+    return;
   Object.defineProperty(window, "devicePixelRatio", {
     configurable: true,
     enumerable: true,
@@ -64,13 +68,15 @@ if (pixelRatio && pixelRatio.get) {
 // The toolkit measures its canvas to know its screen's size; scaled, the
 // canvas is smaller on the page than in the program's own pixels. It gets
 // the size it is laid out at.
-const boundingRect = Element.prototype.getBoundingClientRect;
-HTMLCanvasElement.prototype.getBoundingClientRect = function () {
-  const rect = boundingRect.call(this);
-  if (drawingScale === 1 || !screen.contains(this))
-    return rect;
-  return new DOMRect(rect.x, rect.y, rect.width / drawingScale, rect.height / drawingScale);
-};
+function measureTheCanvasUnscaled() {
+  const boundingRect = Element.prototype.getBoundingClientRect;
+  HTMLCanvasElement.prototype.getBoundingClientRect = function () {
+    const rect = boundingRect.call(this);
+    if (drawingScale === 1 || !screen.contains(this))
+      return rect;
+    return new DOMRect(rect.x, rect.y, rect.width / drawingScale, rect.height / drawingScale);
+  };
+}
 
 // A device held in the hand, where a finger is the pointer: there the
 // page's size is the device's, not a zoom its user chose.
@@ -160,11 +166,13 @@ export function fitWindow(form) {
 // Where the page is larger than the browser's window, the wheel scrolls the
 // page instead, as over any page: the wheel does not reach the toolkit, and
 // the browser scrolls.
-screen.addEventListener("wheel", (event) => {
-  const page = document.scrollingElement;
-  if (page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth)
-    event.stopImmediatePropagation();
-}, { capture: true, passive: true });
+function scrollThePageByTheWheel() {
+  screen.addEventListener("wheel", (event) => {
+    const page = document.scrollingElement;
+    if (page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth)
+      event.stopImmediatePropagation();
+  }, { capture: true, passive: true });
+}
 
 // The toolkit takes a finger's place on its canvas as page pixels from the
 // canvas's corner; a mouse's it takes scaled already. On a scaled drawing,
@@ -182,27 +190,37 @@ function scaledTouches(touches, corner) {
     });
   });
 }
-for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
-  screen.addEventListener(type, (event) => {
-    if (drawingScale === 1 || !event.isTrusted)
-      return;
-    const corner = screen.getBoundingClientRect();
-    passOn(event, event.target, new TouchEvent(type, {
-      bubbles: true, cancelable: event.cancelable, composed: true,
-      touches: scaledTouches(event.touches, corner),
-      targetTouches: scaledTouches(event.targetTouches, corner),
-      changedTouches: scaledTouches(event.changedTouches, corner),
-      ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
-      metaKey: event.metaKey,
-    }));
-  }, { capture: true, passive: false });
+function scaleTheTouches() {
+  for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+    screen.addEventListener(type, (event) => {
+      if (drawingScale === 1 || !event.isTrusted)
+        return;
+      const corner = screen.getBoundingClientRect();
+      passOn(event, event.target, new TouchEvent(type, {
+        bubbles: true, cancelable: event.cancelable, composed: true,
+        touches: scaledTouches(event.touches, corner),
+        targetTouches: scaledTouches(event.targetTouches, corner),
+        changedTouches: scaledTouches(event.changedTouches, corner),
+        ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
+        metaKey: event.metaKey,
+      }));
+    }, { capture: true, passive: false });
+  }
 }
 
-// Fits the page to the device now and whenever the device turns; the pad,
-// where the device shows it, is built by then. REFITTED is called when the
-// scale changes, to place anew what the page placed over the drawing.
-export function startFitting(onRefit) {
+// Scales the drawing to the device: the pixel ratio and the canvas's size
+// as the toolkit reads them, the wheel and the touches on the screen (after
+// the screen's own listeners, which take the title bars' touches); then fits
+// the page to what the browser shows, now and whenever that changes (the
+// device turns, its bars show or hide). The pad, where the device shows it,
+// is built by then. REFITTED is called when the scale changes, to place anew
+// what the page placed over the drawing.
+export function start(onRefit) {
   refitted = onRefit;
+  scaleThePixelRatio();
+  measureTheCanvasUnscaled();
+  scrollThePageByTheWheel();
+  scaleTheTouches();
   fitScreen();
   window.addEventListener("orientationchange", fitScreen);
   window.screen.orientation?.addEventListener("change", fitScreen);

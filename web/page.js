@@ -12,11 +12,11 @@
 // - print.js: the window as it stands, printed on white.
 
 import { readClipboard } from "./clipboard.js";
-import { fitWindow, onPage, startFitting } from "./fit.js";
+import * as fit from "./fit.js";
 import * as mirror from "./mirror.js";
 import * as print from "./print.js";
-import { setTitleBars } from "./screen.js";
-import { buildPad, followFocus } from "./typing.js";
+import * as screen from "./screen.js";
+import * as typing from "./typing.js";
 
 // What the program said last of its form and of its message box: placed
 // again over the drawing when its scale changes.
@@ -25,28 +25,35 @@ const last = { controls: null, messageBox: null };
 const handlers = {
   controls({ form, controls }) {
     last.controls = { form, controls };
-    fitWindow(form);
+    fit.fitWindow(form);
     print.setWindowPlace(form);
     mirror.setControls(controls);
-    followFocus();
+    typing.followFocus();
   },
   focus(id) {
     mirror.setFocus(id);
-    followFocus();
+    typing.followFocus();
   },
   value: mirror.setValue,
   announce: mirror.announce,
   messageBox(box) {
     last.messageBox = box;
     mirror.showMessageBox(box);
-    setTitleBars(box ? [onPage({ ...box.frame, height: box.y - box.frame.y })] : []);
+    screen.setTitleBars(box ? [fit.onPage({ ...box.frame, height: box.y - box.frame.y })] : []);
   },
   boxMenu: readClipboard,
 };
 
+// The modules start in this order, before the program does: the screen's
+// own listeners first (they take a title bar's touches before the drawing's
+// scale passes touches on); printing, which asks the canvas to keep its
+// picture before the program makes its drawing context; typing, whose pad
+// the fit makes room for; and the fit, which scales the drawing and places
+// anew, at each new scale, what the page put over it.
+screen.start();
 print.start();
-buildPad();
-startFitting(() => {
+typing.start();
+fit.start(() => {
   if (last.controls)
     handlers.controls(last.controls);
   handlers.messageBox(last.messageBox);
