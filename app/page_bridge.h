@@ -17,6 +17,7 @@ class QWidget;
 // keyboard, what the boxes hold, the results of a computation and the text
 // of each message box. With it the page keeps an accessible mirror of the
 // form and opens a device's own keyboard over the box being typed into.
+// The messages each way, with what each carries: web/protocol.js.
 class PageBridge : public QObject
 {
     Q_OBJECT
