@@ -1,3 +1,4 @@
+// @ts-check
 // Text copied in other programs. The program learns what another program
 // copied only from a paste; so when a box's menu opens, the page reads the
 // browser's clipboard, wherever the browser lets it, and tells the program,

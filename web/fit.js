@@ -1,3 +1,4 @@
+// @ts-check
 // The whole window on any screen.
 //
 // The toolkit draws the window at its own size, centred on the program's
@@ -192,7 +193,7 @@ function scaledTouches(touches, corner) {
 }
 function scaleTheTouches() {
   for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
-    screen.addEventListener(type, (event) => {
+    screen.addEventListener(type, (/** @type {TouchEvent} */ event) => {
       if (drawingScale === 1 || !event.isTrusted)
         return;
       const corner = screen.getBoundingClientRect();

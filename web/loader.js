@@ -1,10 +1,11 @@
+// @ts-check
 // Starts Rettangolo in the page: checks that the browser can run it, loads
 // the program while showing how far the loading has got, and says so in
 // Italian when something stops it.
 (function () {
   "use strict";
 
-  const script = document.currentScript;
+  const script = /** @type {HTMLScriptElement} */ (document.currentScript);
   const program = script.dataset.program;
   // The program's files lie beside this script.
   const programFile = (extension) => new URL(`${program}.${extension}`, script.src).href;
@@ -13,7 +14,7 @@
   const screen = document.getElementById("screen");
   const status = document.getElementById("status");
   const message = document.getElementById("message");
-  const progress = document.getElementById("progress");
+  const progress = /** @type {HTMLProgressElement} */ (document.getElementById("progress"));
 
   function show(text) {
     message.textContent = text;

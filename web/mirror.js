@@ -1,3 +1,4 @@
+// @ts-check
 // The accessible mirror of the form: each control with its name and role as
 // the desktop program gives them to its screen reader, where the program
 // draws it (so that exploring the screen by touch finds it); the focused

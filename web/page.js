@@ -1,3 +1,4 @@
+// @ts-check
 // The page's side of Rettangolo, for the devices and the people a canvas
 // alone leaves out. The program (its page bridge) tells the page what a
 // desktop tells its screen reader and its input methods, through the
@@ -22,6 +23,7 @@ import * as typing from "./typing.js";
 // again over the drawing when its scale changes.
 const last = { controls: null, messageBox: null };
 
+/** @type {{ [name: string]: (argument: any) => void }} */
 const handlers = {
   controls({ form, controls }) {
     last.controls = { form, controls };

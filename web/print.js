@@ -1,3 +1,4 @@
+// @ts-check
 // Printing the page: the window as it stands, its numbers in it, on white.
 // The program draws through WebGL, whose picture the browser keeps only until
 // it has shown it, so the printout would be a blank (black) canvas; the

@@ -1,3 +1,4 @@
+// @ts-check
 // The messages between the program and the page, declared once. The
 // program (app/page_bridge.cpp) calls `window.rettangoloPage.<name>(json)`,
 // the JSON an array holding the one argument below; page.js hands each to

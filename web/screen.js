@@ -1,3 +1,4 @@
+// @ts-check
 // The program's screen on the page: the element the program draws in, its
 // canvas and the keys it takes, and the last pointer that pressed on it (a
 // mouse, a finger or a pen), which decides how the rest of the page helps:
@@ -128,7 +129,7 @@ function fingerOnTitleBar(event, type) {
 const fingerTypes = ["pointerdown", "pointermove", "pointerup", "pointercancel"];
 function passPensAndTitleBarFingersAsMice() {
   for (const type of [...fingerTypes, "pointerover", "pointerout", "pointerenter", "pointerleave"]) {
-    screen.addEventListener(type, (event) => {
+    screen.addEventListener(type, (/** @type {PointerEvent} */ event) => {
       if (passedOn.has(event))
         return;
       if (event.pointerType === "pen") {
@@ -147,7 +148,7 @@ function passPensAndTitleBarFingersAsMice() {
 const titleBarTouches = new Set(); // their touch events' identifiers
 function keepTitleBarTouches() {
   for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
-    screen.addEventListener(type, (event) => {
+    screen.addEventListener(type, (/** @type {TouchEvent} */ event) => {
       if (passedOn.has(event))
         return;
       const touches = [...event.changedTouches];

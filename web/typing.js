@@ -1,3 +1,4 @@
+// @ts-check
 // Typing into the program, with or without a hardware keyboard.
 //
 // The keyboard belongs to the program, the only thing on the page: a press
@@ -12,7 +13,7 @@
 import { focusedControl, placeOver } from "./mirror.js";
 import { canvas, lastPointerType, onPress, pressKey, sendKey } from "./screen.js";
 
-const typing = document.getElementById("typing");
+const typing = /** @type {HTMLInputElement} */ (document.getElementById("typing"));
 const pad = document.getElementById("pad");
 
 // Text a device keyboard inserted: one character is a key pressed, as a
@@ -116,7 +117,7 @@ function typeWhatTheKeyboardTypes() {
       break;
     }
   });
-  typing.addEventListener("input", (event) => {
+  typing.addEventListener("input", (/** @type {InputEvent} */ event) => {
     if (!event.isComposing)
       typeInserted();
   });
@@ -125,7 +126,7 @@ function typeWhatTheKeyboardTypes() {
   // program as they are (a device keyboard's keys, 229 or "Unidentified",
   // come as text insertion instead).
   for (const type of ["keydown", "keyup"]) {
-    typing.addEventListener(type, (event) => {
+    typing.addEventListener(type, (/** @type {KeyboardEvent} */ event) => {
       if (event.isComposing || event.keyCode === 229 || event.key === "Unidentified")
         return;
       event.preventDefault();
