@@ -1,4 +1,4 @@
-# The program's identity goes into files of seven formats; each has its own
+# The program's identity goes into files of eight formats; each has its own
 # way of quoting, so a school's name with quotes, ampersands or accents
 # arrives as written. rettangolo_escape_<format>(OUT TEXT) sets OUT to TEXT
 # quoted for the inside of that format's strings;
@@ -76,6 +76,13 @@ endfunction()
 # changelog's lines): one line, so a line break is a space.
 function(rettangolo_escape_deb822 out text)
     string(REGEX REPLACE "[\r\n\t]+" " " text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A single-quoted shell string (a quote ends it, is escaped, and starts it
+# again).
+function(rettangolo_escape_sh out text)
+    string(REPLACE "'" "'\\''" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 

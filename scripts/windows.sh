@@ -38,7 +38,7 @@ cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/THIRD-PARTY-NOTICES.txt' >"$out/THIRD-PARTY-NOTICES.txt"
 
-version=$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")
+version=$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")
 packaging/windows/make_msi.sh "$tree" "$out"/Rettangolo-*-win64.zip "$out/Rettangolo-$version-win64.msi"
 
 packaging/windows/check_packages.sh "$out" "$tree"

@@ -84,7 +84,7 @@ if run_wine reg query "$key" >/dev/null 2>&1; then
 fi
 
 # The Windows Installer package, per machine.
-version=$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")
+version=$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")
 machine_dir="$WINEPREFIX/drive_c/Program Files/Rettangolo"
 machine_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 entries() { # the installed programs named Rettangolo, one version a line

@@ -8,7 +8,7 @@ set -euo pipefail
 tree=$1
 zip=$2
 msi=$3
-version=${4:-$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")}
+version=${4:-$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")}
 here=$(cd "$(dirname "$0")" && pwd)
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT

@@ -34,7 +34,7 @@ done
 case $preset in
 windows)
     python3 packaging/windows/check_version_record.py --exe "$program" \
-        --version "$(sed -n 's/.* version\[\] = "\(.*\)";/\1/p' "$tree/logic/program_settings.h")" \
+        --version "$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")" \
         --company "$names"
     (cd "$tree" && cpack -G NSIS >/dev/null) || fail "the installer's script does not compile"
     (cd "$tree" && cpack -G ZIP >/dev/null)
@@ -63,7 +63,7 @@ print(t.parse(sys.argv[1]).getroot().findtext("developer_name"))' "$metainfo")
     # The changelog's maintainer and the copyright's holder.
     maintainer=$(dpkg-parsechangelog -l "$tree/packaging/changelog" -S Maintainer)
     [ "$maintainer" = "$names <rettangolo@example.org>" ] || fail "the changelog's maintainer is '$maintainer'"
-    year=$(sed -n 's/^RETTANGOLO_RELEASE_DATE:STRING=\(....\).*/\1/p' "$tree/CMakeCache.txt")
+    year=$(. "$tree/identity.sh" && echo "${RETTANGOLO_RELEASE_DATE%%-*}")
     grep -qxF "Copyright: $year $names" "$tree/packaging/copyright" || fail "the copyright does not credit $names"
     ;;
 esac
