@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer target for the number reader and writer with clang
 # (the fuzz preset) and runs it from the committed seed corpus for a bounded
 # time (60 s unless FUZZ_SECONDS says otherwise). For a longer run:

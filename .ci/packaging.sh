@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package and its debugging symbols' package, checks the
 # package with lintian (no error, no warning), validates the desktop entry
 # and the metainfo it carries, renders its manual pages with no warning,

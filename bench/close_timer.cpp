@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // close_timer <title> <program> [arguments...]
 //
 // Starts the program on the X server in DISPLAY, waits for the MapNotify of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second reference for the start-up benchmark: the bare window with one
 // line edit, plus one short caption in each of the three text fonts the
 // program's window uses (8 pt, 9.75 pt, 13.5 pt bold). It shows how much of

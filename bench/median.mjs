@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The middle of a benchmark's rounds (the mean of the two middle ones for
 // an even count): one slow round does not move it.
 export function median(values) {

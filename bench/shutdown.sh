@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shutdown of rettangolo against a bare Qt window with one line edit, built in
 # the same run: time from a window manager's close request on the window to
 # the end of the process, over ROUNDS rounds (10 unless set) that start each

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the start-up benchmarks: puts the calling script on a private X
 # server with no window manager (the timers watch the root window for the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of rettangolo against a bare Qt window with one line edit, built in
 # the same run: time from exec to the MapNotify of the titled window, and
 # VmRSS 300 ms later, over ROUNDS rounds (or PAIRS; 10 unless set) that

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Instructions each program runs from exec until it asks the X server to map
 # its window (callgrind, which stops counting at the first xcb_map_window).
 # Unlike wall times, these counts are the same from run to run, so small

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text a device keyboard inserts at once into a box (a paste from its
 // clipboard bar, dictation), on a touch phone in headless Chromium: the time
 // from the insertion to the box holding all its digits, for growing lengths;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page on a pupil's phone as Lighthouse measures it (its mobile preset:
 // a phone's screen, a 4× slower CPU, a slow network), against the bare Qt
 // page built in the same run: the performance score, the total blocking time

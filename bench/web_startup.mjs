@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's start-up against a bare Qt page with one line edit, built in the
 // same run with the same Qt: time from navigation to the first frame that
 // shows a window (the first WebGL draw call, which is the toolkit blitting a

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's identity goes into files of eight formats; each has its own
 # way of quoting, so a school's name with quotes, ampersands or accents
 # arrives as written. rettangolo_escape_<format>(OUT TEXT) sets OUT to TEXT

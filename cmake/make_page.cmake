@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts a page together in PAGE_DIR: the program (PROGRAM, its .js, and the
 # .wasm beside it), COPIES (source=name pairs, joined by "|"), and index.html
 # from PAGE_IN with TITLE, the program's name and its .wasm's size. With

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, in its
 # posix-threads flavour: the win32 flavour's libstdc++ has no std::mutex or
 # std::thread, which Qt needs.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run-under-wine.sh <program.exe> [arguments]: runs a Windows program of the
 # cross build under wine, as CMAKE_CROSSCOMPILING_EMULATOR for ctest.
 # Wine hands a program none of the QT_ variables of its environment (it

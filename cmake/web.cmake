@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program in the browser, built with emscripten against a static Qt for
 # WebAssembly (scripts/web-qt.sh).
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # wine-server.sh start|stop: starts the wine server the Windows tests run in
 # (in WINEPREFIX), with wine's own helper processes, or stops it. Started
 # first, the server keeps the helpers; started by the first test program,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Sourced by the project's scripts: running as root, wine, and a virtual X
 # server, each said once.

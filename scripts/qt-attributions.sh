@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # qt-attributions.sh: prints the folder of Qt's attribution records for the
 # qtbase source the cross-built Qts are made from: attributions.json, what
 # Qt's own attributions scanner reads from the source's qt_attribution.json

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # qt-build.sh WORK PREFIX CONFIGURE-ARGUMENTS...: configures the qtbase source
 # unpacked in WORK/qtbase with CONFIGURE-ARGUMENTS (Qt's options, then -- and
 # CMake's), builds it with Ninja in WORK/build, installs it into PREFIX, marks

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # qt-source.sh DIR: unpacks into DIR/qtbase Debian's own qtbase source
 # package, of the very version the host's Qt tools are, with Debian's patches
 # applied, and prints that version. With no DIR it only prints the version.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Rettangolo and starts it. Without a display, it starts the program
 # on a virtual X server instead, saves a screenshot of the window and says
 # where it is.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # screenshot.sh <program> <png>: on the X server in DISPLAY, starts the
 # program, waits for its window "Form1", saves a picture of the window and
 # ends the program. Run it under xvfb-run when there is no display.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, on Debian 12, whatever Rettangolo needs to build, run and test
 # that is not there yet. Asks for nothing when everything is installed.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # web-qt.sh: prints the folder of a static Qt for WebAssembly, built once
 # from Debian's own qtbase source package with Debian's emscripten and kept
 # under ~/.cache/rettangolo (or $RETTANGOLO_CACHE), beside the Windows one.

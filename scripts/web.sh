@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Rettangolo as a page for the browser on Debian 12 and tests it in
 # headless Chromium: installs what is missing (emscripten and chromium from
 # apt, the browser-test packages from npm as tests/web/package-lock.json

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # windows-qt.sh: prints the folder of a static Qt for 64-bit Windows, built
 # once from Debian's own qtbase source package with the MinGW-w64 cross
 # compiler and kept under ~/.cache/rettangolo (or $RETTANGOLO_CACHE). The

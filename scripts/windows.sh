@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Rettangolo for 64-bit Windows on Debian 12 and tests it under wine:
 # installs what is missing, builds a static Qt for Windows once (kept under
 # ~/.cache/rettangolo), cross-builds the program and its tests, runs the tests

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records the program's SVG artwork as drawings that the program replays
 // with the toolkit's painter alone:
 //   record_pictures <output folder> <picture.svg>...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // Text copied in other programs. The program learns what another program
 // copied only from a paste; so when a box's menu opens, the page reads the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // Starts Rettangolo in the page: checks that the browser can run it, loads
 // the program while showing how far the loading has got, and says so in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // The accessible mirror of the form: each control with its name and role as
 // the desktop program gives them to its screen reader, where the program

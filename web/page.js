@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // The page's side of Rettangolo, for the devices and the people a canvas
 // alone leaves out. The program (its page bridge) tells the page what a

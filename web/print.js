@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // Printing the page: the window as it stands, its numbers in it, on white.
 // The program draws through WebGL, whose picture the browser keeps only until

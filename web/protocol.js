@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // The messages between the program and the page, declared once. The
 // program (app/page_bridge.cpp) calls `window.rettangoloPage.<name>(json)`,

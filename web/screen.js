@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // @ts-check
 // The program's screen on the page: the element the program draws in, its
 // canvas and the keys it takes, and the last pointer that pressed on it (a

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks where an executable tells the loader to look for its libraries.
 
     check_run_path.py <executable>          no empty or relative entry

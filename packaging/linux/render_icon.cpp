@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's icon, as recorded from its SVG, to a square PNG at
 // build time:
 //   render_icon <icon.pic> <size> <output.png>

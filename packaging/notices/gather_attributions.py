@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """gather_attributions.py SCANNED SOURCE OUT: from what Qt's attributions
 scanner read from the Qt source tree SOURCE (SCANNED, its JSON output, with
 absolute paths), writes OUT: each entry with its licence's text, the names of

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """make_notices.py ATTRIBUTIONS MAP BINARY OUT [TITLE=LICENCE_FILE...]
 
 Writes OUT, the notices of the third-party code and data a program carries:

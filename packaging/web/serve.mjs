@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Serves the page's folder on 127.0.0.1, as a web server should serve it:
 // the .wasm as application/wasm (so the browser compiles it while it
 // downloads), and each file's brotli or gzip copy, where one lies beside it,

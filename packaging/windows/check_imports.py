@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """check_imports.py <objdump> <program.exe>: the program must need nothing but
 Windows' own DLLs. Lists the DLLs its import table names and fails on any
 that Windows does not ship itself (Qt's, the compiler's runtimes, ...)."""

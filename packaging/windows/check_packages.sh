@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check_packages.sh <folder> <tree>: checks the Windows packages built there
 # (the Windows build TREE made them). The
 # zip holds the program, its licence and the third-party notices, nothing

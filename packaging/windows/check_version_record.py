@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the version record of rettangolo.exe back, either from the built
 program (--exe rettangolo.exe) or from the build's rettangolo.rc compiled with
 the MinGW resource compiler (--windres x86_64-w64-mingw32-windres --rc FILE):

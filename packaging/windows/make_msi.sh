@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make_msi.sh TREE ZIP MSI [VERSION]: builds the Windows Installer package
 # MSI with wixl (msitools) from the files of the portable ZIP (the program
 # stripped, its licence, the third-party notices) and the package's

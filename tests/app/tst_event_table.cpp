@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event table with handlers of the test's own: which event reaches which
 // handler, what the boxes receive from a key handler, and what happens to a
 // handler's failures.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A storm of random events on the real window: pointer moves, presses and
 // releases of every button at random points, random characters typed into
 // random controls, and clicks on both buttons. After every event the

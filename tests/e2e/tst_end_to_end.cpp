@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on a real X server: this test starts its own Xvfb, starts
 // rettangolo on it, drives it with xdotool as a pupil would, and looks at
 // screenshots. It is itself a client of the same server, to read the

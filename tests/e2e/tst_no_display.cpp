@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program started with no display at all: one clear line in
 // Italian, the English below it, status 1; no abort and no page of the
 // toolkit's diagnostics.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # windows_credits.sh <rettangolo.exe> [runs]: the real Windows program under
 # wine, with Qt's windows platform, on a private X server with no window
 # manager. For each way of dismissing a box (Return, Space, Escape) it starts

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # windows_window.sh <rettangolo.exe> <screenshot.png>: the real Windows
 # program under wine, with Qt's windows platform, on a private X server. It
 # waits for the window, saves a screenshot, checks the window's size and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form_fixture.h"
 #include "frozen_clock.h"
 #include "generator.h"

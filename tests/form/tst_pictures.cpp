@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program draws its pictures from drawings recorded from the SVG artwork.
 // Each recording must draw exactly what its SVG draws, at every screen scale
 // the program meets; after an edit of an SVG, the update_pictures target

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for reading numbers from text and writing them back.
 //
 // The input is taken twice: as UTF-16 text for the reader, and as the bits of

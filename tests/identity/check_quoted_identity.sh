@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check_quoted_identity.sh PRESET: builds the program once more with the
 # configure preset PRESET (package or windows), into build/PRESET-quoted,
 # crediting a school whose name and address hold every character that

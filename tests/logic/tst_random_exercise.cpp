@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random exercise's drawing rule on its own, with a frozen clock: many
 // thousands of exercises without a window.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """check_notices.py MAP NOTICES [NAME...]: each library bundled with Qt that
 the linker took in, as its link map MAP shows, has its notice in NOTICES (a
 heading of its name), as have Qt itself and each NAME given."""

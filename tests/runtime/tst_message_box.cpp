@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes as steps of a handler: the order of the steps, errors raised
 // on either side of a box, and a handler whose window goes away while it
 // waits.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page as the web's accessibility auditor, axe-core, judges it: no
 // violation of any impact in each state a pupil meets (the page as it
 // starts, after a computation, with a message box open, with the digit pad

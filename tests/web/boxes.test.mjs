@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Computing, and the message boxes: modal as on the desktop, the error box
 // after which the program goes on, and the credits, four boxes shown one
 // after another by one handler.

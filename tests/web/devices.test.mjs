@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page on other devices than a desktop with a mouse: a screen reader
 // reading the accessible mirror of the form, a touch screen typing through
 // its own keyboard, and a screen with no keyboard at all using the digit

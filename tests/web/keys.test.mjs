@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The base and height boxes take digits only; every other key that types
 // something is refused with one tone, and Delete and the arrows edit as
 // usual, as on the desktop.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page as Lighthouse, the web's own auditor, judges it as it loads and
 // starts, on a computer and on a phone (its mobile preset says it runs on
 // Android, where the toolkit brings its own input): accessibility and best

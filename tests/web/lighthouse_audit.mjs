@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lighthouse, the web's own auditor, on a page: Debian's Chromium, started
 // headless the way these tests start it, audited with Lighthouse's desktop or
 // mobile preset (the mobile one: a phone's screen and a 4× slower CPU).

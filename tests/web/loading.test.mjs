@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the page says before the program runs: how far the loading has got,
 // and in Italian why a browser without WebAssembly or WebGL cannot run it.
 // And the server's part: the program's code as application/wasm, brotli or

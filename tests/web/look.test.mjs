@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page as the pupil first sees it: titled "Rettangolo", the form at its
 // own size, centred, never stretched, each control as the Linux program
 // draws it; and printed, the window as it stands.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page installable and working offline: its manifest and its service
 // worker as the server sends them, a start and a computation with the
 // network gone after one visit, and a new build taking over from the old one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pointer's effects: over the form, the cover label hides the star and
 // the introduction steps aside from the blue rectangle; a press on the
 // ALTEZZA list turns it red.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rettangolo's page in headless Chromium, driven as a pupil drives it: the
 // pointer, the keyboard, the clipboard and what the screen shows. Nothing in
 // the page is there for the tests; what they watch from inside the browser

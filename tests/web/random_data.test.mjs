@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Dati casuali" fills the boxes with a base from 0 to 1000 and a height from
 // 0 to 100 that never exceeds it. The test reads them back as the program
 // computes with them: the base and the height are the two roots of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole window on every screen: a phone held upright, a small screen, a
 // browser zoomed out below 100 %, and a page resized while a box is open.
 // The window is scaled down as one piece, drawn at the screen's resolution,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The local server (serve.mjs) answers as a web server does; and the page on
 // a school's own web server: Debian's nginx, on 127.0.0.1, with
 // the configuration shipped in packaging/web/servers/ as a school installs

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 La squadra di Rettangolo
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The uninstaller's (and the upgrade's) first step: nothing is removed
 // while Rettangolo runs. Windows lets no one write to a running program, so
 // opening it to append fails then; the step fails, and with it the
