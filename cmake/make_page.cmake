@@ -9,9 +9,8 @@
 # the same file gives the same bytes); with BROTLI, a brotli copy too
 # (quality 11), a quarter smaller again, for the browsers that take it. With
 # OFFLINE (the folder of the templates), the page also gets its manifest and
-# its service worker. With WINDOW ("width,height,menu bar height", in page
-# pixels), the page's screen tells the program window's size before the
-# program runs.
+# its service worker. With WINDOW ("width,height", in page pixels), the
+# page's screen tells the program window's size before the program runs.
 #
 # The page's address keeps index.html, and with it the manifest, the service
 # worker and the licences' texts. Every other file goes into a folder named
@@ -84,8 +83,7 @@ if(WINDOW)
     string(REPLACE "," ";" WINDOW "${WINDOW}")
     list(GET WINDOW 0 width)
     list(GET WINDOW 1 height)
-    list(GET WINDOW 2 menu_bar)
-    set(PAGE_WINDOW " data-window-width=\"${width}\" data-window-height=\"${height}\" data-menu-bar-height=\"${menu_bar}\"")
+    set(PAGE_WINDOW " data-window-width=\"${width}\" data-window-height=\"${height}\"")
 endif()
 if(BODY)
     file(READ ${BODY} PAGE_BODY)

@@ -25,7 +25,7 @@ pageTest("the form is its layout's size plus its menu bar, centred on the page",
   const box = program.formBox(shot);
   assert.equal(box.width, program.window.width);
   assert.equal(box.height, program.window.height);
-  const clientArea = program.window.height - program.window.menuBar; // from the form's layout
+  const clientArea = program.window.height - program.menuHeight; // from the form's layout
   assert.equal(program.menuHeight, linuxWindow.height - clientArea,
                "the menu bar as tall as on Linux");
   assert.ok(Math.abs(box.x - (shot.width - box.x - box.width)) <= 1, `left ${box.x}`);

@@ -141,8 +141,7 @@ export class ProgramPage {
     // script fits the page to, and where these tests find the form.
     self.window = await self.page.evaluate(() => {
       const size = document.getElementById("screen").dataset;
-      return { width: Number(size.windowWidth), height: Number(size.windowHeight),
-               menuBar: Number(size.menuBarHeight) };
+      return { width: Number(size.windowWidth), height: Number(size.windowHeight) };
     });
     if (options.waitForForm !== false)
       await self.waitForForm();
@@ -182,7 +181,10 @@ export class ProgramPage {
         return shot;
       if (box && box.width === this.window.width && box.height === this.window.height) {
         this.form = { x: box.x, y: box.y };
-        this.menuHeight = this.window.menuBar;
+        // The menu bar as tall as the program says, in its place on the page.
+        this.menuHeight = await this.page.waitForFunction(() =>
+          document.getElementById("mirror-copy")?.parentElement.getBoundingClientRect().height,
+        null, { timeout }).then((height) => height.jsonValue());
         this.formHeight = this.window.height;
         return shot;
       }
