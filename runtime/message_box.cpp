@@ -73,7 +73,13 @@ void makeRoomForTheTitle(QMessageBox *box)
     box->layout()->activate();
     const int besideTheText =
         box->layout()->totalMinimumSize().width() - text->minimumSizeHint().width();
-    text->setMinimumWidth(std::max(0, titleBarWidth(box, box->windowTitle()) - besideTheText));
+    // A label given a minimum width is laid out no narrower than that, but
+    // no wider either: only a text narrower than the room is given it, and a
+    // longer one keeps the width it needs (and wraps as the toolkit wraps it).
+    const int room = titleBarWidth(box, box->windowTitle()) - besideTheText;
+    const QSize unwrapped = text->fontMetrics().size(0, text->text());
+    if (room > unwrapped.width())
+        text->setMinimumWidth(room);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <memory>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -227,6 +228,20 @@ void TestMessageBox::wideEnoughForItsTitle()
         QFontMetrics(bold).horizontalAdvance(runtime::applicationTitle()) + 4 * titleBar;
     QVERIFY2(box->width() >= needed,
              qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+    box->accept();
+    QTRY_VERIFY(!MessageBoxWatcher::openBox());
+
+    // A longer text keeps the whole width it needs: the room for the title
+    // never narrows it.
+    const QString prompt = QStringLiteral("Scrivi un numero intero, per esempio 12.");
+    runtime::openMessageBox(&owner, prompt);
+    box = MessageBoxWatcher::openBox();
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(text);
+    QVERIFY2(text->width() >= text->fontMetrics().horizontalAdvance(prompt),
+             qPrintable(QString::number(text->width())));
     box->accept();
     QTRY_VERIFY(!MessageBoxWatcher::openBox());
 }
