@@ -33,20 +33,22 @@ tree=$out/tree
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-# The tests start and stop the wine server they run in (see tests/).
+# The tests start and stop the wine server they run in (see tests/); then
+# CPack makes the zip and the installer, the build has made the Windows
+# Installer package, and each is installed, started and removed under wine
+# (tests/packaging/).
 ctest --preset windows
+ctest --preset windows-packages
 
 # The packages carry the program stripped; build/windows/rettangolo.exe is
 # the very file they carry.
-cpack --preset windows >/dev/null
-cp "$tree"/Rettangolo-*-win64.zip "$tree"/Rettangolo-*-win64-setup.exe "$out/"
+version=$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")
+for package in "$version-win64.zip" "$version-win64-setup.exe" "$version-win64.msi"; do
+    cp "$tree/Rettangolo-$package" "$out/"
+done
 unzip -p "$out"/Rettangolo-*-win64.zip '*/rettangolo.exe' >"$out/rettangolo.exe"
 unzip -p "$out"/Rettangolo-*-win64.zip '*/THIRD-PARTY-NOTICES.txt' >"$out/THIRD-PARTY-NOTICES.txt"
 
-version=$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")
-packaging/windows/make_msi.sh "$tree" "$out"/Rettangolo-*-win64.zip "$out/Rettangolo-$version-win64.msi"
-
-packaging/windows/check_packages.sh "$out" "$tree"
 tests/e2e/windows_window.sh "$out/rettangolo.exe" "$out/rettangolo-window.png"
 tests/identity/check_quoted_identity.sh windows
 

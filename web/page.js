@@ -45,7 +45,7 @@ const handlers = {
   messageBox(box) {
     last.messageBox = box;
     mirror.showMessageBox(box);
-    screen.setTitleBars(box ? [fit.onPage({ ...box.frame, height: box.y - box.frame.y })] : []);
+    screen.followMessageBox(box, fit.onPage);
   },
   boxMenu: readClipboard,
 };

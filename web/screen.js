@@ -94,13 +94,20 @@ function passOnAsMouse(event, type, overrides = {}) {
 
 // A finger on a window's title bar: the toolkit moves and closes windows by
 // the mouse only, so there a touch goes on to it as a mouse's pointer
-// events, and its touch events stop here. The title bars are REGIONS (places
-// on the page), none when no window shows one.
+// events, and its touch events stop here. The title bars are places on the
+// page, none when no window shows one.
+/** @typedef {import("./protocol.js").Place} Place */
+/** @type {Place[]} */
 let titleBars = [];
 const touchesAsMouse = new Set(); // the touches that began on a title bar
 
-export function setTitleBars(regions) {
-  titleBars = regions;
+// The program's message box, or null when none is open: its title bar is
+// its frame above its client area (the program's pixels), which onPage
+// places on the page.
+/** @param {import("./protocol.js").MessageBox | null} box
+    @param {(place: Place) => Place} onPage */
+export function followMessageBox(box, onPage) {
+  titleBars = box ? [onPage({ ...box.frame, height: box.y - box.frame.y })] : [];
 }
 
 const onTitleBar = (x, y) => titleBars.some((region) =>

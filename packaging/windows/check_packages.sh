@@ -4,11 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# check_packages.sh <folder> <tree>: checks the Windows packages built there
-# (the Windows build TREE made them). The
-# zip holds the program, its licence and the third-party notices, nothing
-# else; the installer asks
-# for no administrator rights, installs silently under wine for the current
+# check_packages.sh TREE: checks the Windows packages that the Windows build
+# TREE made (ctest -L packages runs it once CPack has made the zip and the
+# installer; the build makes the Windows Installer package). The zip holds
+# the program, its licence and the third-party notices, nothing else; the
+# installer asks for no administrator rights, installs silently under wine
+# for the current
 # user (program, Start-menu entry, entry among the user's programs, with its
 # size); its uninstaller, run silently while the installed program is open
 # (on a private X server), fails with exit code 2 and changes nothing, and
@@ -24,15 +25,18 @@ if [ "${1:-}" != --inside ]; then
     on_virtual_display "$0" --inside "$@"
     exit
 fi
-folder=$(cd "$2" && pwd)
-tree=$(cd "$3" && pwd)
-zip=$(ls "$folder"/Rettangolo-*-win64.zip)
-setup=$(ls "$folder"/Rettangolo-*-win64-setup.exe)
-msi=$(ls "$folder"/Rettangolo-*-win64.msi)
+tree=$(cd "$2" && pwd)
+version=$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")
+zip=$tree/Rettangolo-$version-win64.zip
+setup=$tree/Rettangolo-$version-win64-setup.exe
+msi=$tree/Rettangolo-$version-win64.msi
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+for package in "$zip" "$setup" "$msi"; do
+    [ -f "$package" ] || fail "no $package"
+done
 
 listing=$(unzip -Z1 "$zip" | sed 's|^[^/]*/||' | grep -v '/$' | LC_ALL=C sort | tr '\n' ' ')
 [ "$listing" = "LICENSE.txt THIRD-PARTY-NOTICES.txt rettangolo.exe " ] || fail "the zip holds: $listing"
@@ -43,7 +47,11 @@ x86_64-w64-mingw32-objdump -f "$setup" | grep -q 'x86-64' ||
     fail "the installer is not a 64-bit program"
 
 wine_environment "$(mktemp -d)"
-trap 'wine_server -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+scratch=$(mktemp -d)
+trap 'wine_server -k 2>/dev/null || true; rm -rf "$WINEPREFIX" "$scratch"' EXIT
+# The program as the packages carry it.
+program=$scratch/rettangolo.exe
+unzip -p "$zip" '*/rettangolo.exe' >"$program"
 run_wine cmd /c exit >/dev/null 2>&1
 
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
@@ -59,7 +67,7 @@ done
 [ -f "$shortcut" ] || fail "no Start-menu entry"
 run_wine reg query "$key" /v DisplayName 2>/dev/null | grep -q Rettangolo ||
     fail "not listed among the user's programs"
-cmp -s "$installed/rettangolo.exe" "$folder/rettangolo.exe" ||
+cmp -s "$installed/rettangolo.exe" "$program" ||
     fail "the installed program is not the built one"
 
 size=$(run_wine reg query "$key" /v EstimatedSize 2>/dev/null | grep -o '0x[0-9a-fA-F]*' || true)
@@ -89,7 +97,6 @@ if run_wine reg query "$key" >/dev/null 2>&1; then
 fi
 
 # The Windows Installer package, per machine.
-version=$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")
 machine_dir="$WINEPREFIX/drive_c/Program Files/Rettangolo"
 machine_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 entries() { # the installed programs named Rettangolo, one version a line
@@ -112,7 +119,7 @@ wine_server -w
 for file in rettangolo.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     [ -f "$machine_dir/$file" ] || fail "no $file in $machine_dir"
 done
-cmp -s "$machine_dir/rettangolo.exe" "$folder/rettangolo.exe" ||
+cmp -s "$machine_dir/rettangolo.exe" "$program" ||
     fail "the program the Windows Installer installed is not the built one"
 [ -n "$(start_menu_entry)" ] || fail "the Windows Installer made no Start-menu entry"
 [ "$(entries)" = "$version" ] || fail "installed programs named Rettangolo: '$(entries)', not one at $version"
@@ -132,8 +139,9 @@ wait || true # the program, ended with the server
 
 # A newer version (its version raised) replaces this one.
 newer_version=$(awk -v v="$version" 'BEGIN { printf "%.2f", v + 0.01 }')
-newer="$(mktemp -d)/Rettangolo-$newer_version-win64.msi"
-packaging/windows/make_msi.sh "$tree" "$zip" "$newer" "$newer_version" 2>/dev/null
+newer=$scratch/Rettangolo-$newer_version-win64.msi
+cmake -DVERSION="$newer_version" -DMSI="$newer" -DFILES="$scratch/newer" \
+    -P "$tree/packaging/windows/make_msi.cmake" 2>/dev/null
 run_wine msiexec /i "$newer" /qn || fail "msiexec /i of the newer version ended with $?"
 wine_server -w
 [ "$(entries)" = "$newer_version" ] ||
@@ -145,6 +153,5 @@ wine_server -w
 [ ! -e "$machine_dir" ] || fail "uninstalling left $(ls "$machine_dir")"
 [ -z "$(start_menu_entry)" ] || fail "uninstalling left the Start-menu entry $(start_menu_entry)"
 [ -z "$(entries)" ] || fail "uninstalling left the entry among the installed programs"
-rm -rf "$(dirname "$newer")"
 
 echo "Windows packages: the zip holds the program, its licence and the notices; the installer installs for the user; the uninstaller leaves an open program alone and uninstalls cleanly; the Windows Installer package installs for the machine, upgrades and uninstalls cleanly."

@@ -42,10 +42,9 @@ windows)
         --version "$(. "$tree/identity.sh" && echo "$RETTANGOLO_DISPLAY_VERSION")" \
         --company "$names"
     (cd "$tree" && cpack -G NSIS >/dev/null) || fail "the installer's script does not compile"
-    (cd "$tree" && cpack -G ZIP >/dev/null)
-    msi="$tree/quoted.msi"
-    packaging/windows/make_msi.sh "$tree" "$(ls "$tree"/Rettangolo-*-win64.zip)" "$msi" 2>/dev/null ||
+    cmake --build "$tree" --target rettangolo_msi >/dev/null 2>&1 ||
         fail "the Windows Installer package does not build"
+    msi=$(ls "$tree"/Rettangolo-*-win64.msi)
     manufacturer=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^Manufacturer\t//p')
     [ "$manufacturer" = "$names" ] || fail "the Windows Installer package's manufacturer is '$manufacturer'"
     ;;
