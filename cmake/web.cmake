@@ -20,17 +20,19 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Links TARGET as a page's program: catching C++ exceptions. Nothing in the
 # program waits inside a nested event loop (a message box is a step a handler
-# awaits), so it needs no Asyncify. The settings go last on the link line,
-# after Qt's own, so that they hold.
+# awaits), so it needs no Asyncify. Its JavaScript makes no code from text
+# (no eval, no new Function: the page's security policy runs none). The
+# settings go last on the link line, after Qt's own, so that they hold.
 function(rettangolo_link_for_the_browser target)
-    target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+    target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0
+        -sDYNAMIC_EXECUTION=0)
 endfunction()
 
 cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../web)
 
 # Puts a program's page together in PAGE_DIR, ready to serve: index.html with
 # TITLE and the size of the program's .wasm (for the loading progress), the
-# loader, the program's .js and .wasm and their gzip and brotli copies (for
+# loader and its style, the program's .js and .wasm and their gzip and brotli copies (for
 # servers that send files precompressed), and COPIES, as source=name pairs. BODY: a file
 # whose HTML goes into the page's body after the program's screen. OFFLINE: an
 # installable page that starts without a network after one visit (a web app
@@ -40,7 +42,7 @@ function(rettangolo_add_page target page_dir title)
     set(sources ${RETTANGOLO_PAGE_SOURCES})
     find_program(RETTANGOLO_GZIP gzip)
     find_program(RETTANGOLO_BROTLI brotli REQUIRED)
-    set(pairs ${sources}/loader.js=loader.js ${page_COPIES})
+    set(pairs ${sources}/loader.js=loader.js ${sources}/loader.css=loader.css ${page_COPIES})
     set(copied)
     foreach(pair IN LISTS pairs)
         string(REGEX REPLACE "=.*" "" source ${pair})

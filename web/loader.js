@@ -25,10 +25,24 @@
     status.hidden = false;
   }
 
+  // What the site's security policy (Content-Security-Policy) refused, if
+  // anything: then that, not the browser or the network, is why the program
+  // did not start, whichever the browser tells first.
+  /** @type {SecurityPolicyViolationEvent | null} */
+  let refused = null;
+  const notAllowed = () => `${title} non si è avviato: le regole di sicurezza del sito ` +
+    `(Content-Security-Policy, ${refused?.effectiveDirective}) non lo permettono. ` +
+    "Avvisa chi gestisce il sito.";
+  document.addEventListener("securitypolicyviolation", (event) => {
+    refused ??= event;
+    if (status.classList.contains("failed"))
+      show(notAllowed());
+  });
+
   function fail(text) {
     status.classList.add("failed");
     status.setAttribute("role", "alert");
-    show(text);
+    show(refused ? notAllowed() : text);
   }
 
   // The bar moves at every percent; the words, which the status region

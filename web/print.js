@@ -38,19 +38,21 @@ function makePrintout() {
     return;
   // The canvas's pixels to one of the program's.
   const ratio = surface.width / surface.offsetWidth;
+  // A picture of its own, drawn on the page: the page's security policy
+  // shows no picture made into an address (data:).
   const picture = document.createElement("canvas");
   picture.width = Math.round(windowPlace.width * ratio);
   picture.height = Math.round(windowPlace.height * ratio);
-  picture.getContext("2d").drawImage(surface, windowPlace.x * ratio, windowPlace.y * ratio,
-                                     picture.width, picture.height, 0, 0,
-                                     picture.width, picture.height);
+  picture.getContext("2d")?.drawImage(surface, windowPlace.x * ratio, windowPlace.y * ratio,
+                                      picture.width, picture.height, 0, 0,
+                                      picture.width, picture.height);
   printout?.remove();
-  printout = document.createElement("img");
+  printout = picture;
   printout.id = "printout";
-  printout.alt = document.title;
-  printout.src = picture.toDataURL("image/png");
+  printout.setAttribute("role", "img");
+  printout.setAttribute("aria-label", document.title);
   printout.style.setProperty("--printout-width", `${windowPlace.width}px`);
-  main.appendChild(printout);
+  main?.appendChild(printout);
 }
 
 export function start() {

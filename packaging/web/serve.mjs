@@ -15,7 +15,14 @@
 //
 //   node serve.mjs FOLDER [PORT]     prints the page's address, serves until stopped
 //
-// Imported, startServer(folder, port) resolves to { server, url }.
+// Every answer carries the page's security headers (the same as the nginx
+// and Apache configurations beside this file send): a content security
+// policy that lets the page run its own scripts, styles, pictures and
+// WebAssembly and nothing else, no framing by other sites, no guessing of
+// types, no referrer, and none of the device features the page never uses.
+//
+// Imported, startServer(folder, port, replaced) resolves to { server, url };
+// REPLACED, if given, replaces some of the security headers (the tests).
 import { createReadStream } from "node:fs";
 import { stat } from "node:fs/promises";
 import { createServer } from "node:http";
@@ -31,6 +38,17 @@ const types = {
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",
   ".txt": "text/plain; charset=utf-8",
+};
+
+export const securityHeaders = {
+  "Content-Security-Policy": "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+    "style-src 'self'; img-src 'self'; object-src 'none'; base-uri 'none'; " +
+    "form-action 'none'; frame-ancestors 'none'",
+  "X-Frame-Options": "DENY",
+  "X-Content-Type-Options": "nosniff",
+  "Referrer-Policy": "no-referrer",
+  "Permissions-Policy": "accelerometer=(), camera=(), geolocation=(), gyroscope=(), " +
+    "magnetometer=(), microphone=(), payment=(), usb=()",
 };
 
 // The copies a server may send for a file, the best first.
@@ -111,9 +129,12 @@ function rangeOf(request, size, tag, modified) {
   return start >= size ? "unsatisfiable" : { start, end };
 }
 
-export function startServer(folder, port = 0) {
+export function startServer(folder, port = 0, replaced = {}) {
   const root = resolve(folder);
+  const security = { ...securityHeaders, ...replaced };
   const server = createServer(async (request, response) => {
+    for (const [name, value] of Object.entries(security))
+      response.setHeader(name, value);
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405, { "Allow": "GET, HEAD", "Content-Type": "text/plain; charset=utf-8" })
         .end("Metodo non consentito\n");

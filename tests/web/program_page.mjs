@@ -102,10 +102,19 @@ function countClipboardReads() {
   };
 }
 
+// Keeps what the page's security policy refused, as "directive address".
+function recordRefusals() {
+  window.rettangoloTestRefusals = [];
+  document.addEventListener("securitypolicyviolation", (event) => {
+    window.rettangoloTestRefusals.push(`${event.effectiveDirective} ${event.blockedURI}`);
+  });
+}
+
 export class ProgramPage {
   // Opens the page in a fresh browser. options: scale (device pixel ratio),
   // waitForForm (false to return while the page still loads),
-  // beforeLoad(page), folder (another page folder to serve), url (a page
+  // beforeLoad(page), folder (another page folder to serve), headers (to
+  // replace some of the local server's security headers), url (a page
   // another server serves), context (more options for the browser context:
   // a touch screen, say).
   static async open(options = {}) {
@@ -114,7 +123,8 @@ export class ProgramPage {
     if (options.url) {
       self.url = options.url;
     } else {
-      const { server, url } = await startServer(options.folder || pageFolder);
+      const { server, url } = await startServer(options.folder || pageFolder, 0,
+                                                options.headers);
       self.url = url;
       self.server = server;
     }
@@ -132,6 +142,7 @@ export class ProgramPage {
     self.page.on("pageerror", (error) => self.messages.push(String(error)));
     await self.page.addInitScript(countTones);
     await self.page.addInitScript(countClipboardReads);
+    await self.page.addInitScript(recordRefusals);
     if (options.beforeLoad)
       await options.beforeLoad(self.page);
     await self.page.goto(url);
@@ -289,6 +300,11 @@ export class ProgramPage {
   }
 
   // The page's clipboard reads that have answered so far.
+  // What the page's security policy refused so far.
+  async refusals() {
+    return this.page.evaluate(() => window.rettangoloTestRefusals);
+  }
+
   async clipboardReads() {
     return this.page.evaluate(() => window.rettangoloTestClipboardReads);
   }

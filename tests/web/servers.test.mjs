@@ -3,20 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The local server (serve.mjs) answers as a web server does; and the page on
-// a school's own web server: Debian's nginx, on 127.0.0.1, with
-// the configuration shipped in packaging/web/servers/ as a school installs
-// it (only its address and its folder changed). The page starts, its
+// a school's own web server: Debian's nginx and Apache, on 127.0.0.1, with
+// the configurations shipped in packaging/web/servers/ as a school installs
+// them (only the address and the folder changed). The page starts, its
 // program arrives brotli-encoded as application/wasm, and after one visit it
-// starts with the network gone.
+// starts with the network gone. Behind each of the three servers the page
+// runs under its strict security policy with nothing refused, and no other
+// site can frame it.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { request as httpRequest } from "node:http";
+import { chmodSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createServer as createHttpServer, request as httpRequest } from "node:http";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { test } from "node:test";
-import { startServer } from "../../packaging/web/serve.mjs";
+import { securityHeaders, startServer } from "../../packaging/web/serve.mjs";
 import { pageFolder, ProgramPage, servedByWorker, versionFolder } from "./program_page.mjs";
 
 const nginx = "/usr/sbin/nginx";
@@ -71,6 +73,135 @@ http {
     }
   }
 }
+
+const apache = "/usr/sbin/apache2";
+const apacheModules = "/usr/lib/apache2/modules";
+const shippedForApache = new URL("../../packaging/web/servers/apache.conf", import.meta.url);
+
+// Apache in the foreground, one process, everything it writes in FOLDER,
+// serving the shipped site on PORT from a copy of the page that its own
+// user can read (started as root, Apache serves as www-data).
+async function startApache(folder, port) {
+  const page = join(folder, "page");
+  cpSync(pageFolder, page, { recursive: true });
+  chmodSync(folder, 0o755);
+  const site = readFileSync(shippedForApache, "utf8");
+  const ours = site.replace(/^<VirtualHost \*:80>$/m, `<VirtualHost *:${port}>`)
+    .replaceAll("/var/www/rettangolo", page);
+  assert.equal(ours.split("\n").length, site.split("\n").length);
+  assert.ok(ours.includes(`<VirtualHost *:${port}>`) && ours.includes(`DocumentRoot ${page}`),
+            "the shipped site has the lines a school changes");
+  writeFileSync(join(folder, "rettangolo.conf"), ours);
+  const modules = ["mpm_event", "authz_core", "dir", "mime", "rewrite", "headers", "env"]
+    .map((name) => `LoadModule ${name}_module ${apacheModules}/mod_${name}.so`).join("\n");
+  writeFileSync(join(folder, "apache2.conf"), `${modules}
+ServerRoot ${folder}
+ServerName 127.0.0.1
+Listen 127.0.0.1:${port}
+PidFile ${join(folder, "apache2.pid")}
+DefaultRuntimeDir ${folder}
+ErrorLog ${join(folder, "error.log")}
+TypesConfig /etc/mime.types
+${process.getuid?.() === 0 ? "User www-data\nGroup www-data" : ""}
+Include ${join(folder, "rettangolo.conf")}
+`);
+  const server = spawn(apache, ["-X", "-f", join(folder, "apache2.conf")], { stdio: "inherit" });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; ; tries += 1) {
+    try {
+      await fetch(url);
+      return { server, url };
+    } catch (error) {
+      if (tries > 100 || server.exitCode !== null) {
+        const log = existsSync(join(folder, "error.log")) ? readFileSync(join(folder, "error.log"), "utf8") : "";
+        throw new Error(`Apache did not start: ${log}`);
+      }
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  }
+}
+
+// The three servers a school may use, each started in a folder of its own:
+// { server: { url, stop() } }.
+const servers = [
+  { name: "the local server (serve.mjs)", missing: [],
+    async start() {
+      const { server, url } = await startServer(pageFolder);
+      return { url, stop: () => server.close() };
+    } },
+  { name: "Debian's nginx", missing,
+    async start(folder) {
+      const { server, url } = await startNginx(folder, await freePort());
+      return { url, stop: () => server.kill() };
+    } },
+  { name: "Debian's Apache", missing: [apache].filter((file) => !existsSync(file)),
+    async start(folder) {
+      const { server, url } = await startApache(folder, await freePort());
+      return { url, stop: () => server.kill() };
+    } },
+];
+
+for (const { name, missing: notInstalled, start } of servers) {
+  test(`behind ${name}: the strict security policy and no version sent, the program ` +
+       "computes with nothing refused, and no other site frames it",
+       { skip: notInstalled.length ? `not installed: ${notInstalled.join(", ")}` : false }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), "rettangolo-server-"));
+    const served = await start(folder);
+    // A decoy on another origin that frames the page, half transparent.
+    const decoy = createHttpServer((request, response) => {
+      response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" }).end(
+        `<!DOCTYPE html><title>decoy</title><iframe src="${served.url}" width="800" height="600"></iframe>`);
+    });
+    await new Promise((done) => decoy.listen(0, "127.0.0.1", done));
+    let program = null;
+    try {
+      for (const path of ["", `${versionFolder()}/rettangolo.wasm`, "absent.html"]) {
+        const { headers } = await ask(served.url, path);
+        for (const [header, value] of Object.entries(securityHeaders))
+          assert.equal(headers[header.toLowerCase()], value, `${header} of /${path}`);
+        assert.doesNotMatch(headers.server || "", /\d/, "the server's version is not sent");
+      }
+      program = await ProgramPage.open({ url: served.url });
+      await program.clickControl("Command1");
+      assert.equal(await program.mirrorValue("Text3", "375"), "375");
+      assert.deepEqual(await program.refusals(), []);
+
+      const framing = await program.browser.newPage();
+      await framing.goto(`http://127.0.0.1:${decoy.address().port}/`);
+      await framing.waitForTimeout(1000);
+      const framed = framing.frames().find((frame) => frame !== framing.mainFrame());
+      assert.ok(framed, "the decoy has its frame");
+      const loaded = await framed.evaluate(() => Boolean(document.getElementById("screen")))
+        .catch(() => false);
+      assert.equal(loaded, false, "the page did not load in another site's frame");
+    } finally {
+      await program?.close();
+      served.stop();
+      decoy.close();
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+}
+
+test("a page that a site's policy keeps from running says so, not that the network broke", async () => {
+  const strict = securityHeaders["Content-Security-Policy"];
+  const program = await ProgramPage.open({
+    waitForForm: false,
+    headers: { "Content-Security-Policy": strict.replace(" 'wasm-unsafe-eval'", "") },
+  });
+  try {
+    await program.page.waitForFunction(
+      () => document.getElementById("status")?.classList.contains("failed"), null, { timeout: 60000 });
+    // The browser may tell the refusal just after the failure it caused.
+    await program.page.waitForFunction(
+      () => /Content-Security-Policy/.test(document.getElementById("message")?.textContent || ""),
+      null, { timeout: 5000 }).catch(() => {});
+    const said = await program.page.evaluate(() => document.getElementById("message")?.textContent);
+    assert.match(said, /regole di sicurezza del sito \(Content-Security-Policy, script-src\)/);
+  } finally {
+    await program.close();
+  }
+});
 
 test("on Debian's nginx with the shipped configuration: brotli, and offline after one visit",
      { skip: missing.length ? `not installed: ${missing.join(", ")}` : false }, async () => {
