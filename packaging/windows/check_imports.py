@@ -6,7 +6,10 @@
 
 """check_imports.py <objdump> <program.exe>: the program must need nothing but
 Windows' own DLLs. Lists the DLLs its import table names and fails on any
-that Windows does not ship itself (Qt's, the compiler's runtimes, ...)."""
+that Windows does not ship itself (Qt's, the compiler's runtimes, ...). And
+it must be hardened as Windows expects: loaded anywhere in a 64-bit address
+space (ASLR, high entropy), its data never run (DEP), and no section both
+writable and executable."""
 import re
 import subprocess
 import sys
@@ -32,9 +35,21 @@ def main():
     foreign = [dll for dll in dlls
                if dll.removesuffix(".dll") not in SYSTEM and not dll.startswith("api-ms-win-")]
     print("imports:", " ".join(dlls))
-    for dll in foreign:
-        print("FAIL: not a Windows system DLL:", dll)
-    return 1 if foreign else 0
+    failures = [f"not a Windows system DLL: {dll}" for dll in foreign]
+    characteristics = re.search(r"DllCharacteristics\s+[0-9a-fA-F]+\n((?:\t+\S+\n)*)", dump)
+    flags = set(characteristics.group(1).split()) if characteristics else set()
+    for flag in ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT"):
+        if flag not in flags:
+            failures.append(f"{flag} is off")
+    headers = subprocess.run([objdump, "-h", program], check=True, capture_output=True,
+                             text=True).stdout
+    for name, attributes in re.findall(r"^\s*\d+\s+(\S+)\s.*\n\s+(.*)$", headers, re.MULTILINE):
+        if "CODE" in attributes and "READONLY" not in attributes:
+            failures.append(f"section {name} is both writable and executable")
+    print("hardening:", " ".join(sorted(flags)))
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

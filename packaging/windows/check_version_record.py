@@ -9,7 +9,9 @@ program (--exe rettangolo.exe) or from the build's rettangolo.rc compiled with
 the MinGW resource compiler (--windres x86_64-w64-mingw32-windres --rc FILE):
 the version resource must be resource 1 in Italian, with FileVersion and
 ProductVersion the project's version (--version, e.g. 1.00) in the block
-041004B0 and the translation 0x0410, 1200, and an icon must be there."""
+041004B0 and the translation 0x0410, 1200, and an icon must be there; and the
+application manifest, resource 1 of its type: run as the invoker, Windows 10
+and 11 supported, per-monitor v2 DPI awareness (what Qt asks for)."""
 import argparse
 import os
 import re
@@ -17,8 +19,29 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 
 RT_VERSION = 16
+RT_MANIFEST = 24
+WINDOWS_10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+
+
+def manifest_failures(found):
+    manifests = [r for r in found if r[0] == RT_MANIFEST]
+    if len(manifests) != 1 or manifests[0][1] != 1:
+        return [f"expected one application manifest named 1, found {[r[1] for r in manifests]}"]
+    root = ElementTree.fromstring(manifests[0][3])
+    failures = []
+    levels = [e.get("level") for e in root.iter() if e.tag.endswith("}requestedExecutionLevel")]
+    if levels != ["asInvoker"]:
+        failures.append(f"the manifest's execution level is {levels}, not asInvoker")
+    systems = [e.get("Id") for e in root.iter() if e.tag.endswith("}supportedOS")]
+    if WINDOWS_10 not in systems:
+        failures.append(f"the manifest does not name Windows 10 and 11 as supported: {systems}")
+    awareness = [e.text for e in root.iter() if e.tag.endswith("}dpiAwareness")]
+    if awareness != ["PerMonitorV2"]:
+        failures.append(f"the manifest's DPI awareness is {awareness}, not PerMonitorV2")
+    return failures
 
 
 def compile_resources(windres, rc, output):
@@ -147,11 +170,12 @@ def main():
             failures.append("Translation is not 0x0410, 1200")
     if not any(r[0] == 3 for r in found):  # RT_ICON
         failures.append("no icon")
+    failures += manifest_failures(found)
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
         print(f"version record: FileVersion {version}, ProductVersion {version}, "
-              "Translation 0x0410 1200")
+              "Translation 0x0410 1200; manifest: asInvoker, Windows 10 and 11, PerMonitorV2")
     return 1 if failures else 0
 
 

@@ -16,7 +16,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 // axe-core's violations on the page as it is now, one line each.
 async function violations(program) {
-  await program.page.addScriptTag({ content: axeSource });
+  await program.page.evaluate(axeSource);
   const found = await program.page.evaluate(async () => {
     const results = await window.axe.run(document, { resultTypes: ["violations"] });
     return results.violations.map((violation) =>
