@@ -20,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis wixl msitools zip unzip dpkg-dev xclip procps
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine nsis wixl msitools faketime zip unzip dpkg-dev xclip procps
 RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
 RETTANGOLO_QT_ATTRIBUTIONS=$(scripts/qt-attributions.sh)
 export RETTANGOLO_WINDOWS_QT RETTANGOLO_QT_ATTRIBUTIONS

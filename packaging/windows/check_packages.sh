@@ -9,16 +9,17 @@
 # installer; the build makes the Windows Installer package). The zip holds
 # the program, its licence and the third-party notices, nothing else; the
 # installer asks for no administrator rights, installs silently under wine
-# for the current
-# user (program, Start-menu entry, entry among the user's programs, with its
-# size); its uninstaller, run silently while the installed program is open
-# (on a private X server), fails with exit code 2 and changes nothing, and
-# once the program is closed removes all of it again. The Windows Installer
-# package installs silently for the machine (program, Start-menu entry,
-# entry among the installed programs with its name, version, publisher,
-# icon and size), the installed program opens its window, uninstalling
-# fails and changes nothing while it is open, a newer version replaces it
-# (one copy remains), and uninstalling leaves nothing behind.
+# for the current user (program, Start-menu entry, entry among the user's
+# programs, with its size); while the installed program is open (on a
+# private X server) its uninstaller, run silently, fails with exit code 2
+# and changes nothing, and so does installing into another folder; once it
+# is closed, installing into another folder leaves one copy there, and the
+# uninstaller removes all of it. The Windows Installer package installs
+# silently for the machine (program, Start-menu entry, entry among the
+# installed programs with its name, version, publisher, icon and size), the
+# installed program opens its window, uninstalling fails and changes nothing
+# while it is open, a rebuild of the same version and a newer version each
+# replace it (one copy remains), and uninstalling leaves nothing behind.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 if [ "${1:-}" != --inside ]; then
@@ -85,8 +86,25 @@ run_wine "$installed/Uninstall.exe" /S "_?=$(run_wine winepath -w "$installed" 2
 [ "$status" -eq 2 ] || fail "uninstalling while the program is open ended with $status, not 2"
 [ -f "$installed/rettangolo.exe" ] && [ -f "$shortcut" ] && run_wine reg query "$key" >/dev/null 2>&1 ||
     fail "uninstalling while the program is open changed something"
+# Nor does installing into another folder while the first copy runs.
+other="$WINEPREFIX/drive_c/Rettangolo2"
+status=0
+run_wine "$setup" /S '/D=C:\Rettangolo2' || status=$?
+[ "$status" -eq 2 ] || fail "installing elsewhere while the program is open ended with $status, not 2"
+[ -f "$installed/rettangolo.exe" ] && [ ! -e "$other/rettangolo.exe" ] ||
+    fail "installing elsewhere while the program is open changed something"
 wine_server -k
 wait || true # the program, ended with the server
+
+# Installed again into another folder: the first copy goes, one remains.
+run_wine "$setup" /S '/D=C:\Rettangolo2' || fail "installing into another folder ended with $?"
+wine_server -w
+[ ! -e "$installed" ] || fail "installing into another folder left the first copy: $(ls "$installed")"
+cmp -s "$other/rettangolo.exe" "$program" || fail "no program in the other folder"
+location=$(run_wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+[ "$location" = 'C:\Rettangolo2' ] || fail "the entry among the user's programs names '$location'"
+[ -f "$shortcut" ] || fail "no Start-menu entry after installing into another folder"
+installed=$other
 
 run_wine "$installed/Uninstall.exe" /S
 wine_server -w
@@ -136,6 +154,21 @@ fi
     fail "uninstalling while the program is open changed something"
 wine_server -k
 wait || true # the program, ended with the server
+
+# The same package installed again, and the same version built anew (its
+# licence changed): each leaves one copy, the last one installed.
+run_wine msiexec /i "$msi" /qn || fail "msiexec /i of the same package again ended with $?"
+wine_server -w
+[ "$(entries)" = "$version" ] || fail "installed the same package twice: '$(entries)', not one at $version"
+rebuilt=$scratch/Rettangolo-$version-rebuilt.msi
+{ unzip -p "$zip" '*/LICENSE.txt'; echo "(built anew)"; } >"$scratch/LICENSE"
+cmake -DLICENSE="$scratch/LICENSE" -DMSI="$rebuilt" -DFILES="$scratch/rebuilt" \
+    -P "$tree/packaging/windows/make_msi.cmake" 2>/dev/null
+run_wine msiexec /i "$rebuilt" /qn || fail "msiexec /i of the same version built anew ended with $?"
+wine_server -w
+[ "$(entries)" = "$version" ] ||
+    fail "the same version built anew left installed programs named Rettangolo: '$(entries)'"
+cmp -s "$machine_dir/LICENSE.txt" "$scratch/LICENSE" || fail "the version built anew did not replace the files"
 
 # A newer version (its version raised) replaces this one.
 newer_version=$(awk -v v="$version" 'BEGIN { printf "%.2f", v + 0.01 }')
