@@ -4,10 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""check_imports.py <objdump> <program.exe>: the program must need nothing but
-Windows' own DLLs. Lists the DLLs its import table names and fails on any
-that Windows does not ship itself (Qt's, the compiler's runtimes, ...). And
-it must be hardened as Windows expects: loaded anywhere in a 64-bit address
+"""check_imports.py <objdump> <program.exe>: the program (or the Windows
+Installer package's DLL) must need nothing but Windows' own DLLs. Lists the
+DLLs its import table names and fails on any that Windows does not ship
+itself (Qt's, the compiler's runtimes, ...). And it must be hardened as Windows expects: loaded anywhere in a 64-bit address
 space (ASLR, high entropy), its data never run (DEP), and no section both
 writable and executable."""
 import re
@@ -17,7 +17,7 @@ import sys
 # DLLs every Windows 10 and 11 installation has.
 SYSTEM = {
     "advapi32", "authz", "bcrypt", "comctl32", "comdlg32", "crypt32", "d2d1", "d3d11",
-    "d3d12", "d3d9", "dwmapi", "dwrite", "dxgi", "gdi32", "imm32", "kernel32", "mpr",
+    "d3d12", "d3d9", "dwmapi", "dwrite", "dxgi", "gdi32", "imm32", "kernel32", "mpr", "msi",
     "msvcrt", "netapi32", "ntdll", "ole32", "oleaut32", "setupapi", "shcore", "shell32",
     "shlwapi", "ucrtbase", "user32", "userenv", "uxtheme", "version", "winmm", "winspool.drv",
     "ws2_32", "wtsapi32",
