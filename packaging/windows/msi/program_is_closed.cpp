@@ -8,10 +8,12 @@
 // so opening it for writing fails then; the step fails, and with it the
 // removal, before anything changed. The message is shown when the package
 // runs with a window, and logged in any case.
+// windows.h first: the installer's headers need its types.
+// clang-format off
 #include <windows.h>
-
 #include <msi.h>
 #include <msiquery.h>
+// clang-format on
 
 namespace {
 
@@ -27,9 +29,9 @@ void property(MSIHANDLE installation, const wchar_t *name, wchar_t *value)
 
 bool programRuns(const wchar_t *program)
 {
-    const HANDLE file = CreateFileW(program, GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(program, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
         return false;
