@@ -18,16 +18,21 @@ without Windows:
   ICE68  every custom action's type is a valid one: a DLL from the Binary
          table that exists there, run immediately and as the user (without
          impersonation only when deferred)."""
+import os
 import re
 import subprocess
 import sys
+import tempfile
 
 FORBIDDEN = set('\\?|><:/*"+,;=[] ')
 
 
 def table(msi, name):
-    text = subprocess.run(["msiinfo", "export", msi, name], check=True,
-                          capture_output=True, text=True).stdout
+    # A table with streams (Binary) is exported with its streams as files,
+    # into the folder it runs in: a scratch one.
+    with tempfile.TemporaryDirectory() as scratch:
+        text = subprocess.run(["msiinfo", "export", msi, name], check=True, cwd=scratch,
+                              capture_output=True, text=True).stdout
     lines = text.replace("\r", "").split("\n")[3:]
     return [line.split("\t") for line in lines if line]
 
@@ -52,7 +57,7 @@ def name_failures(where, value):
 
 
 def main():
-    msi = sys.argv[1]
+    msi = os.path.abspath(sys.argv[1])
     failures = []
     for row in table(msi, "File"):
         failures += name_failures(f"File {row[0]}", row[2])
