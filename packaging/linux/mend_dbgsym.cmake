@@ -31,6 +31,14 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         file(MD5 ${root}/${file} sum)
         string(APPEND md5sums "${sum}  ${file}\n")
     endforeach()
+    # Folders as Debian packs them, whatever the umask they were made with.
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true ${root}/*)
+    foreach(entry IN ITEMS ${root} LISTS entries)
+        if(IS_DIRECTORY ${entry} AND NOT IS_SYMLINK ${entry})
+            file(CHMOD ${entry} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        endif()
+    endforeach()
     file(WRITE ${root}/DEBIAN/md5sums "${md5sums}")
     file(CHMOD ${root}/DEBIAN/md5sums PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build ${root} ${package}
