@@ -46,8 +46,11 @@ file(GLOB files RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
 list(SORT files)
 set(contents "${TITLE} ${WINDOW}\n")
 foreach(file IN LISTS files ITEMS ${PAGE_IN} ${BODY})
+    # Files by their names, never by where the source lies: the same sources
+    # give the same version wherever they are built.
     if(IS_ABSOLUTE ${file})
         file(SHA256 ${file} hash)
+        get_filename_component(file ${file} NAME)
     else()
         file(SHA256 ${PAGE_DIR}/${file} hash)
     endif()
