@@ -3,8 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the project's scripts: running as root, wine, and a virtual X
-# server, each said once.
+# Sourced by the project's scripts: the build's date, running as root, wine,
+# and a virtual X server, each said once.
+
+# What every build makes is dated by the last commit, not by the build
+# (SOURCE_DATE_EPOCH, as reproducible-builds.org asks), unless it is given.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || SOURCE_DATE_EPOCH=
+fi
+if [ -n "$SOURCE_DATE_EPOCH" ]; then
+    export SOURCE_DATE_EPOCH
+else
+    unset SOURCE_DATE_EPOCH
+fi
 
 # as_root COMMAND...: runs COMMAND as root, through sudo when not root.
 as_root() {

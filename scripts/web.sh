@@ -19,6 +19,7 @@
 #                             text inserted at once against key by key
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 serve=false
 tests=true

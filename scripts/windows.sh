@@ -25,10 +25,6 @@ RETTANGOLO_WINDOWS_QT=$(scripts/windows-qt.sh)
 RETTANGOLO_QT_ATTRIBUTIONS=$(scripts/qt-attributions.sh)
 export RETTANGOLO_WINDOWS_QT RETTANGOLO_QT_ATTRIBUTIONS
 out=build/windows
-# The programs carry the time of the last commit, not of the build, so every
-# package holds the same bytes of rettangolo.exe.
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-export SOURCE_DATE_EPOCH
 tree=$out/tree
 
 cmake --preset windows >/dev/null
