@@ -36,6 +36,24 @@ function freePort() {
   });
 }
 
+// Waits until SERVER (a process of NAME started in FOLDER) answers on PORT:
+// { server, url }, or an error with its log if it ends or never answers.
+async function answering(name, server, folder, port) {
+  const url = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; ; tries += 1) {
+    try {
+      await fetch(url);
+      return { server, url };
+    } catch (error) {
+      if (tries > 100 || server.exitCode !== null) {
+        const log = join(folder, "error.log");
+        throw new Error(`${name} did not start: ${existsSync(log) ? readFileSync(log, "utf8") : ""}`);
+      }
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  }
+}
+
 // nginx in the foreground, in one process as the user running the tests,
 // everything it writes in FOLDER, serving the shipped site on PORT.
 async function startNginx(folder, port) {
@@ -61,17 +79,7 @@ http {
 }
 `);
   const server = spawn(nginx, ["-p", folder, "-c", join(folder, "nginx.conf")], { stdio: "inherit" });
-  const url = `http://127.0.0.1:${port}/`;
-  for (let tries = 0; ; tries += 1) {
-    try {
-      await fetch(url);
-      return { server, url };
-    } catch (error) {
-      if (tries > 100 || server.exitCode !== null)
-        throw new Error(`nginx did not start: ${readFileSync(join(folder, "error.log"), "utf8")}`);
-      await new Promise((done) => setTimeout(done, 50));
-    }
-  }
+  return answering("nginx", server, folder, port);
 }
 
 const apache = "/usr/sbin/apache2";
@@ -106,19 +114,7 @@ ${process.getuid?.() === 0 ? "User www-data\nGroup www-data" : ""}
 Include ${join(folder, "rettangolo.conf")}
 `);
   const server = spawn(apache, ["-X", "-f", join(folder, "apache2.conf")], { stdio: "inherit" });
-  const url = `http://127.0.0.1:${port}/`;
-  for (let tries = 0; ; tries += 1) {
-    try {
-      await fetch(url);
-      return { server, url };
-    } catch (error) {
-      if (tries > 100 || server.exitCode !== null) {
-        const log = existsSync(join(folder, "error.log")) ? readFileSync(join(folder, "error.log"), "utf8") : "";
-        throw new Error(`Apache did not start: ${log}`);
-      }
-      await new Promise((done) => setTimeout(done, 50));
-    }
-  }
+  return answering("Apache", server, folder, port);
 }
 
 // The three servers a school may use, each started in a folder of its own:
