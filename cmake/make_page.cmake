@@ -11,6 +11,8 @@
 # OFFLINE (the folder of the templates), the page also gets its manifest and
 # its service worker. With WINDOW ("width,height", in page pixels), the
 # page's screen tells the program window's size before the program runs.
+# With BUDGET ("raw,gzip,brotli", in bytes), a .wasm heavier than any of the
+# three stops the build.
 #
 # The page's address keeps index.html, and with it the manifest, the service
 # worker and the licences' texts. Every other file goes into a folder named
@@ -39,6 +41,28 @@ foreach(file ${name}.js ${name}.wasm)
     endif()
 endforeach()
 file(SIZE ${PAGE_DIR}/${name}.wasm PAGE_WASM_SIZE)
+if(BUDGET)
+    string(REPLACE "," ";" BUDGET "${BUDGET}")
+    set(over "")
+    foreach(kind raw gzip brotli)
+        list(POP_FRONT BUDGET most)
+        set(file ${PAGE_DIR}/${name}.wasm)
+        if(kind STREQUAL "gzip")
+            string(APPEND file .gz)
+        elseif(kind STREQUAL "brotli")
+            string(APPEND file .br)
+        endif()
+        if(EXISTS ${file})
+            file(SIZE ${file} size)
+            if(size GREATER most)
+                string(APPEND over "\n  ${kind}: ${size} bytes, budget ${most}")
+            endif()
+        endif()
+    endforeach()
+    if(over)
+        message(FATAL_ERROR "${name}.wasm is past its size budget:${over}")
+    endif()
+endif()
 
 # The version: the files' contents, and what index.html, the manifest and the
 # service worker are made from.

@@ -18,6 +18,17 @@ add_compile_options(-fexceptions)
 # <coroutine> to it.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# Size before speed: the program and the Qt under it (scripts/web-qt.sh)
+# are compiled for size, and the program is linked through binaryen's size
+# passes, which also drop the code nothing calls. Off only for the
+# benchmark's "as before" build (the page as it was built before that).
+option(RETTANGOLO_WEB_SIZE_FIRST "Compile and link the page's program for size" ON)
+if(RETTANGOLO_WEB_SIZE_FIRST)
+    set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+    set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+    add_link_options($<$<CONFIG:Release>:-Oz>)
+endif()
+
 # Links TARGET as a page's program: catching C++ exceptions. Nothing in the
 # program waits inside a nested event loop (a message box is a step a handler
 # awaits), so it needs no Asyncify. Its JavaScript makes no code from text
@@ -38,7 +49,7 @@ cmake_path(SET RETTANGOLO_PAGE_SOURCES NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../we
 # installable page that starts without a network after one visit (a web app
 # manifest and a service worker).
 function(rettangolo_add_page target page_dir title)
-    cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "BODY;WINDOW" "COPIES")
+    cmake_parse_arguments(PARSE_ARGV 3 page "OFFLINE" "BODY;WINDOW;BUDGET" "COPIES")
     set(sources ${RETTANGOLO_PAGE_SOURCES})
     find_program(RETTANGOLO_GZIP gzip)
     find_program(RETTANGOLO_BROTLI brotli REQUIRED)
@@ -62,6 +73,7 @@ function(rettangolo_add_page target page_dir title)
             -DOFFLINE=$<$<BOOL:${page_OFFLINE}>:${sources}>
             -DBODY=${page_BODY}
             "-DWINDOW=${page_WINDOW}"
+            "-DBUDGET=${page_BUDGET}"
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.cmake
         DEPENDS ${target} ${sources}/index.html.in ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.cmake ${copied}
             ${sources}/manifest.webmanifest.in ${sources}/service-worker.js.in ${page_BODY}

@@ -14,7 +14,9 @@
 #   scripts/web.sh            build and test
 #   scripts/web.sh --serve    build, then serve the page on 127.0.0.1 until Ctrl+C
 #   scripts/web.sh --serve --no-tests    the same without the tests
-#   scripts/web.sh --bench    also time the page's start against a bare Qt page,
+#   scripts/web.sh --bench    also weigh the page and time its start against a
+#                             bare Qt page on Qt configured as before the page's
+#                             Qt was made for it alone (built once, cached),
 #                             measure both on a phone with Lighthouse, and time
 #                             text inserted at once against key by key
 set -euo pipefail
@@ -61,8 +63,14 @@ if $tests; then
     NODE_OPTIONS='' ctest --preset web
 fi
 if $bench; then
-    NODE_OPTIONS='' node bench/web_startup.mjs build/web-tree
-    NODE_OPTIONS='' node bench/web_lighthouse.mjs build/web-tree
+    # What the page is measured against: the bare Qt page, and the page
+    # itself, as they were built before the page's Qt was made for it alone.
+    RETTANGOLO_WEB_QT_AS_BEFORE=$(scripts/web-qt.sh --as-configured-before)
+    export RETTANGOLO_WEB_QT_AS_BEFORE
+    cmake --preset web-as-before >/dev/null
+    cmake --build build/web-as-before --target rettangolo_page bare_window_page
+    NODE_OPTIONS='' node bench/web_startup.mjs build/web-tree build/web-as-before
+    NODE_OPTIONS='' node bench/web_lighthouse.mjs build/web-tree build/web-as-before
     NODE_OPTIONS='' node bench/web_insert.mjs build/web-tree/page
 fi
 
