@@ -52,9 +52,9 @@ leave_out=(
     graphicsview graphicseffect gestures tableview tablewidget treeview
     treewidget columnview datawidgetmapper textbrowser textedit
     syntaxhighlighter fontcombobox combobox keysequenceedit lcdnumber dial
-    slider spinbox progressbar splashscreen splitter stackedwidget tabbar
+    spinbox progressbar splashscreen splitter stackedwidget tabbar
     tabwidget toolbox statusbar sizegrip rubberband
-    commandlinkbutton whatsthis completer fscompleter filesystemmodel
+    commandlinkbutton whatsthis completer fscompleter
     colordialog filedialog fontdialog inputdialog progressdialog
     errormessage wizard undocommand undostack undogroup undoview
     # Models, animations and system services it has no use for.
@@ -64,8 +64,11 @@ leave_out=(
     commandlineparser
 )
 # Kept although unused, because Qt 6.4.2 does not build without them: the
-# tool bar (Qt Widgets' compatibility code includes its header) and MIME
-# types (the WebAssembly platform's drag and drop includes their database).
+# tool bar (Qt Widgets' compatibility code includes its header), the file
+# system model (Qt's module headers include its header) and MIME types (the
+# WebAssembly platform's drag and drop includes their database); and the
+# slider, under the list boxes' scroll bars. Code the
+# program never reaches is left out when it is linked anyway.
 if ! $as_before; then
     for feature in "${leave_out[@]}"; do
         options+=("-no-feature-$feature")
@@ -117,6 +120,7 @@ rm -rf "$work" "$prefix"
 echo "Building Qt $source_version for WebAssembly into $prefix (about 10 minutes)."
 scripts/qt-source.sh "$work" >/dev/null
 if ! $as_before; then
+    scripts/setup.sh patch python3-fonttools
     patch -s -d "$work/qtbase" -p1 <scripts/web-qt/smaller.patch
     fonts=$work/qtbase/src/3rdparty/wasm
     /usr/bin/python3 -m fontTools.subset "$fonts/DejaVuSans.ttf" --unicodes="$font_letters" \

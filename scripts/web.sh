@@ -38,7 +38,7 @@ for argument in "$@"; do
     esac
 done
 
-scripts/setup.sh emscripten chromium dpkg-dev gzip brotli patch nginx libnginx-mod-http-brotli-static apache2 poppler-utils
+scripts/setup.sh emscripten chromium dpkg-dev gzip brotli patch python3-fonttools nginx libnginx-mod-http-brotli-static apache2 poppler-utils
 if ! command -v npm >/dev/null; then
     scripts/setup.sh npm
 fi
