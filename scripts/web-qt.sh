@@ -40,10 +40,12 @@ options=(
 leave_out=(
     # Modules and image formats.
     printsupport concurrent xml testlib jpeg gif ico
-    # Text: no style sheets, no rich-text import or export, no shaping
-    # engine (the program's Italian needs none), no time zones.
+    # Text: no style sheets, no rich-text import or export, no time zones.
+    # (The shaping engine, HarfBuzz, stays: without it Qt 6.4 lays text out
+    # with no kerning, and the menu's words come out a pixel longer than on
+    # the desktop.)
     cssparser style-stylesheet texthtmlparser textmarkdownreader
-    textmarkdownwriter textodfwriter harfbuzz timezone pdf movie
+    textmarkdownwriter textodfwriter timezone pdf movie
     imageformat_bmp imageformat_ppm imageformat_xbm mimetype-database
     # The widgets it never shows: only the main window, its menu bar and
     # menus, labels, line edits, list widgets, group boxes, frames, tool tips
