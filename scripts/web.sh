@@ -17,8 +17,9 @@
 #   scripts/web.sh --bench    also weigh the page and time its start against a
 #                             bare Qt page on Qt configured as before the page's
 #                             Qt was made for it alone (built once, cached),
-#                             measure both on a phone with Lighthouse, and time
-#                             text inserted at once against key by key
+#                             measure both on a phone with Lighthouse, list the
+#                             long tasks of their start, and time text inserted
+#                             at once against key by key
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -71,6 +72,8 @@ if $bench; then
     cmake --build build/web-as-before --target rettangolo_page bare_window_page
     NODE_OPTIONS='' node bench/web_startup.mjs build/web-tree build/web-as-before
     NODE_OPTIONS='' node bench/web_lighthouse.mjs build/web-tree build/web-as-before
+    NODE_OPTIONS='' node bench/web_long_tasks.mjs build/web-tree/page \
+        build/web-as-before/page build/web-as-before/bench/bare_page
     NODE_OPTIONS='' node bench/web_insert.mjs build/web-tree/page
 fi
 
