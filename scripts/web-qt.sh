@@ -13,7 +13,9 @@
 #
 # The Qt is made for this program alone: the features it never uses are off,
 # the code is compiled for size, and the pictures and fonts it never shows
-# are left out (web-qt/smaller.patch). --as-configured-before gives the Qt the page was
+# are left out (web-qt/smaller.patch, which also adds an include that Qt's
+# pixmap style had only through the headers of widgets left out).
+# --as-configured-before gives the Qt the page was
 # built with before that, which only the benchmark's bare page uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
