@@ -69,7 +69,7 @@ if $bench; then
     RETTANGOLO_WEB_QT_AS_BEFORE=$(scripts/web-qt.sh --as-configured-before)
     export RETTANGOLO_WEB_QT_AS_BEFORE
     cmake --preset web-as-before >/dev/null
-    cmake --build build/web-as-before --target rettangolo_page bare_window_page
+    cmake --build --preset web-as-before --target rettangolo_page bare_window_page
     NODE_OPTIONS='' node bench/web_startup.mjs build/web-tree build/web-as-before
     NODE_OPTIONS='' node bench/web_lighthouse.mjs build/web-tree build/web-as-before
     NODE_OPTIONS='' node bench/web_long_tasks.mjs build/web-tree/page \
