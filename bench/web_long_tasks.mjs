@@ -32,7 +32,7 @@ async function trace(folder) {
     const events = [];
     session.on("Tracing.dataCollected", (message) => events.push(...message.value));
     await session.send("Tracing.start", {
-      categories: "devtools.timeline,v8.execute,disabled-by-default-devtools.timeline",
+      categories: "blink.user_timing,devtools.timeline,v8.execute,disabled-by-default-devtools.timeline",
       transferMode: "ReportEvents",
     });
     await page.goto(server.url);
@@ -55,9 +55,15 @@ function describe(event) {
 
 for (const folder of folders) {
   const events = await trace(folder);
-  const navigation = events.find((event) => event.name === "navigationStart") ||
-                     events.find((event) => event.ts > 0);
+  const navigation = events.find((event) => event.name === "navigationStart" &&
+                                 event.args?.data?.documentLoaderURL?.startsWith("http"));
+  // The page's renderer main thread: the process that navigated, the thread
+  // Chromium names CrRendererMain (GPU and compositor tasks run elsewhere
+  // and block nothing the pupil does).
+  const main = events.find((event) => event.ph === "M" && event.name === "thread_name" &&
+                           event.pid === navigation.pid && event.args?.name === "CrRendererMain");
   const tasks = events.filter((event) => event.name === "RunTask" && event.ph === "X" &&
+                              event.pid === main?.pid && event.tid === main?.tid &&
                               event.dur / 1000 > longTask);
   console.log(`\n${folder}: main-thread tasks over ${longTask} ms, CPU 4× slower\n`);
   console.log("| starts at (ms) | lasts (ms) | mostly |");

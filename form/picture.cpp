@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 
 namespace {
@@ -93,13 +94,57 @@ QPixmap Picture::pixmap(qreal devicePixelRatio) const
     return m_pixmap;
 }
 
+namespace {
+
+// An icon drawn from a recorded drawing at each size it is asked for, when it
+// is asked for: a desktop takes a few sizes for its window list, the
+// browser's title bars one, and none is drawn while the program starts.
+class DrawingIconEngine final : public QIconEngine
+{
+public:
+    explicit DrawingIconEngine(QString source) : m_source(std::move(source)) {}
+
+    QIconEngine *clone() const override { return new DrawingIconEngine(*this); }
+    QString key() const override { return QStringLiteral("rettangolo-drawing"); }
+    bool isNull() override { return drawing().size.isEmpty(); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        if (isNull())
+            return {};
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        if (isNull() || size.isEmpty())
+            return {};
+        return QPixmap::fromImage(drawingImage(drawing(), size));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        if (isNull() || rect.isEmpty())
+            return;
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawImage(rect, drawingImage(drawing(), (QSizeF(rect.size()) * ratio).toSize()));
+    }
+
+private:
+    const RecordedDrawing &drawing()
+    {
+        if (!m_drawing)
+            m_drawing = std::make_shared<const RecordedDrawing>(readDrawingFile(m_source));
+        return *m_drawing;
+    }
+
+    QString m_source;
+    std::shared_ptr<const RecordedDrawing> m_drawing; // read once, shared by copies
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    const RecordedDrawing icon = readDrawingFile(QStringLiteral(":/pictures/icon.pic"));
-    QIcon result;
-    if (icon.size.isEmpty())
-        return result;
-    for (const int side : {16, 32, 48, 64})
-        result.addPixmap(QPixmap::fromImage(drawingImage(icon, QSize(side, side))));
-    return result;
+    return QIcon(new DrawingIconEngine(QStringLiteral(":/pictures/icon.pic")));
 }

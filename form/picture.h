@@ -57,5 +57,6 @@ private:
     mutable QPixmap m_pixmap;
 };
 
-// The program's icon at the sizes desktops ask for.
+// The program's icon, drawn at each size a desktop or a title bar asks for
+// when it first asks.
 QIcon programIcon();

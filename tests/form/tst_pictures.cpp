@@ -23,6 +23,7 @@ private slots:
     void recordingsMatchTheirSources();
     void everySourceIsRecorded();
     void notAPicture();
+    void programIconAtEachSize();
 };
 
 namespace {
@@ -94,6 +95,33 @@ void TestPictures::notAPicture()
     const Picture picture(QStringLiteral(RETTANGOLO_PICTURES "/star.svg"));
     QVERIFY(picture.size().isEmpty());
     QVERIFY(picture.pixmap(1.0).isNull());
+}
+
+// The icon is drawn when a size is asked for: each size a desktop takes is
+// the artwork itself at that size.
+void TestPictures::programIconAtEachSize()
+{
+    const QIcon icon = programIcon();
+    QSvgRenderer svg(QStringLiteral(RETTANGOLO_PICTURES "/icon.svg"));
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize size : sizes) {
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        svg.render(&painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+        const QImage drawn = icon.pixmap(size).toImage().convertToFormat(expected.format());
+        QCOMPARE(drawn.size(), size);
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 × %2: %3 pixels differ")
+                                                .arg(size.width())
+                                                .arg(size.height())
+                                                .arg(differing)));
+    }
 }
 
 QTEST_MAIN(TestPictures)
