@@ -14,7 +14,11 @@
 # The Qt is made for this program alone: the features it never uses are off,
 # the code is compiled for size, and the pictures and fonts it never shows
 # are left out (web-qt/smaller.patch, which also adds an include that Qt's
-# pixmap style had only through the headers of widgets left out).
+# pixmap style had only through the headers of widgets left out), and its
+# start does less and in smaller pieces (web-qt/quicker-start.patch: of the
+# extensions of WebGL, only those emscripten's GL layer needs are switched
+# on, and the first frame's WebGL set-up waits for the next animation frame
+# rather than following the windows' first painting in one task).
 # --as-configured-before gives the Qt the page was
 # built with before that, which only the benchmark's bare page uses.
 set -euo pipefail
@@ -125,7 +129,9 @@ echo "Building Qt $source_version for WebAssembly into $prefix (about 10 minutes
 scripts/qt-source.sh "$work" >/dev/null
 if ! $as_before; then
     scripts/setup.sh patch python3-fonttools
-    patch -s -d "$work/qtbase" -p1 <scripts/web-qt/smaller.patch
+    for change in scripts/web-qt/*.patch; do
+        patch -s -d "$work/qtbase" -p1 <"$change"
+    done
     fonts=$work/qtbase/src/3rdparty/wasm
     /usr/bin/python3 -m fontTools.subset "$fonts/DejaVuSans.ttf" --unicodes="$font_letters" \
         --layout-features='*' --output-file="$fonts/DejaVuSans.subset.ttf" 2>/dev/null

@@ -71,10 +71,21 @@
     }
   }
 
+  // The program draws through WebGL 1. The check asks for the smallest
+  // such context there is: a context costs the browser's GPU process work
+  // in proportion to its buffers, and this one is thrown away.
   function webGLAvailable() {
     try {
       const canvas = document.createElement("canvas");
-      return Boolean(canvas.getContext("webgl2") || canvas.getContext("webgl"));
+      canvas.width = 1;
+      canvas.height = 1;
+      return Boolean(canvas.getContext("webgl", {
+        alpha: false,
+        antialias: false,
+        depth: false,
+        stencil: false,
+        powerPreference: "low-power",
+      }));
     } catch (error) {
       return false;
     }
