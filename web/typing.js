@@ -54,11 +54,25 @@ function adoptTheToolkitInput() {
           // Named after the program until a box takes the keyboard.
           element.setAttribute("aria-label", document.title);
           document.querySelector("main").appendChild(element);
+          typeWholeInsertions(element);
           followFocus();
         }
       }
     }
   }).observe(document.body, { childList: true });
+}
+
+// The toolkit types only the last character of what reaches its input at
+// once: text inserted whole (a paste, a suggested word, dictation) goes to the
+// program as through the page's own input instead.
+function typeWholeInsertions(element) {
+  element.addEventListener("beforeinput", (/** @type {InputEvent} */ event) => {
+    const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+    if ([...text].length > 1) {
+      event.preventDefault();
+      typeText(text);
+    }
+  });
 }
 
 // The input over the box the program has focused, while the last press was

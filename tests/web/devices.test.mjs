@@ -149,7 +149,7 @@ test("a tap on a box opens the device's keyboard, whose text is typed as keys", 
   }
 });
 
-test("on Android the toolkit's own input types, named after the box, numeric, once a key", async () => {
+test("on Android the toolkit's own input types, named after the box, numeric, once a key; text inserted at once goes in whole", async () => {
   const program = await ProgramPage.open({ context: androidPhone });
   const page = program.page;
   try {
@@ -165,6 +165,11 @@ test("on Android the toolkit's own input types, named after the box, numeric, on
     await typesOverTheBase(program);
     await tap(program, program.centreOf("Command1"));
     assert.equal(await program.mirrorValue("Text3", "105"), "105"); // 7 × 15
+    // Text inserted at once goes in whole (the toolkit's input alone would
+    // type its last character).
+    await tapBox(program, "Text1");
+    await page.keyboard.insertText("12");
+    assert.equal(await program.mirrorValue("Text1", "12"), "12");
   } finally {
     await program.close();
   }
