@@ -102,11 +102,11 @@ namespace {
 class DrawingIconEngine final : public QIconEngine
 {
 public:
-    explicit DrawingIconEngine(QString source) : m_source(std::move(source)) {}
+    explicit DrawingIconEngine(QString source) : m_picture(std::move(source)) {}
 
     QIconEngine *clone() const override { return new DrawingIconEngine(*this); }
     QString key() const override { return QStringLiteral("rettangolo-drawing"); }
-    bool isNull() override { return drawing().size.isEmpty(); }
+    bool isNull() override { return m_picture.size().isEmpty(); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
@@ -119,27 +119,17 @@ public:
     {
         if (isNull() || size.isEmpty())
             return {};
-        return QPixmap::fromImage(drawingImage(drawing(), size));
+        return QPixmap::fromImage(drawingImage(m_picture.drawing(), size));
     }
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        if (isNull() || rect.isEmpty())
-            return;
         const qreal ratio = painter->device()->devicePixelRatioF();
-        painter->drawImage(rect, drawingImage(drawing(), (QSizeF(rect.size()) * ratio).toSize()));
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
     }
 
 private:
-    const RecordedDrawing &drawing()
-    {
-        if (!m_drawing)
-            m_drawing = std::make_shared<const RecordedDrawing>(readDrawingFile(m_source));
-        return *m_drawing;
-    }
-
-    QString m_source;
-    std::shared_ptr<const RecordedDrawing> m_drawing; // read once, shared by copies
+    Picture m_picture; // read when first drawn
 };
 
 } // namespace

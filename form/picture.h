@@ -48,10 +48,10 @@ public:
     QSize size() const;
 
     QPixmap pixmap(qreal devicePixelRatio) const;
-
-private:
+    // The recording itself, read from its file the first time.
     const RecordedDrawing &drawing() const;
 
+private:
     QString m_source;
     mutable std::shared_ptr<const RecordedDrawing> m_drawing; // read once, drawn at each new ratio
     mutable QPixmap m_pixmap;
