@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
 #endif
     startInSteps({
         [&] { record.emplace(*application); },
+        [] { Form1::prepareFonts(); },
         [&] { form.emplace(); },
         [&] {
             events.emplace(*form);
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
             page.emplace(*form);
 #endif
         },
+        [&] { form->preparePictures(); },
         [&] { showMainWindow(*form); },
     });
     return QApplication::exec();

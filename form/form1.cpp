@@ -13,6 +13,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLayout>
 
 namespace {
@@ -112,6 +113,14 @@ void Form1::closeAfterOutsideDestruction()
 
 Form1::~Form1() = default;
 
+void Form1::prepareFonts()
+{
+    const QString family = formFamily();
+    for (const QFont &font : {formFont(family, 8.0), formFont(family, 13.5, QFont::Bold),
+                              QApplication::font("QMenuBar")})
+        QFontMetricsF(font).horizontalAdvance(QStringLiteral("Area"));
+}
+
 FormSurface *Form1::surface() const
 {
     return ui->surface;
@@ -195,6 +204,13 @@ QFrame *Form1::Shape1() const
 QAction *Form1::copy() const
 {
     return ui->copy;
+}
+
+void Form1::preparePictures()
+{
+    ui->surface->preparePicture();
+    ui->Command1->preparePicture();
+    ui->Command2->preparePicture();
 }
 
 // The menu bar keeps the desktop's menu font, as menus do everywhere.

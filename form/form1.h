@@ -51,6 +51,11 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
+    // Opens the faces the form sets its text in and readies them for
+    // shaping text, ahead of the form: the first text set in a face costs
+    // most.
+    static void prepareFonts();
+
     // The client area not covered by controls that take the pointer.
     FormSurface *surface() const;
 
@@ -70,6 +75,10 @@ public:
     QGroupBox *Frame2() const;
     QFrame *Shape1() const;
     QAction *copy() const;
+
+    // Draws the pictures of the form and of its buttons for the screen it
+    // is about to show on, ahead of its first painting.
+    void preparePictures();
 
 private:
     class OutsideDestruction;

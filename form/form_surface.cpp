@@ -17,6 +17,11 @@ void FormSurface::setPicture(const QString &source)
     update();
 }
 
+void FormSurface::preparePicture()
+{
+    m_picture.pixmap(devicePixelRatioF());
+}
+
 void FormSurface::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())

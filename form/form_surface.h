@@ -21,6 +21,10 @@ public:
     QString picture() const { return m_picture.source(); }
     void setPicture(const QString &source);
 
+    // Draws the form's picture for its screen now, so that the first
+    // painting only copies it.
+    void preparePicture();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -50,6 +50,11 @@ QRect GraphicalButton::captionRect() const
     return rect().adjusted(bevel + 1, top, -bevel - 1, -bevel);
 }
 
+void GraphicalButton::preparePicture()
+{
+    m_picture.pixmap(devicePixelRatioF());
+}
+
 void GraphicalButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -30,6 +30,10 @@ public:
     // Where the caption is drawn, inside the button.
     QRect captionRect() const;
 
+    // Draws the picture the button shows at rest for its screen now, so
+    // that its first painting only copies it.
+    void preparePicture();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

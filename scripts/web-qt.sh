@@ -17,8 +17,10 @@
 # pixmap style had only through the headers of widgets left out), and its
 # start does less and in smaller pieces (web-qt/quicker-start.patch: of the
 # extensions of WebGL, only those emscripten's GL layer needs are switched
-# on, and the first frame's WebGL set-up waits for the next animation frame
-# rather than following the windows' first painting in one task).
+# on; the compositor's context has no multisampling, which copying windows
+# pixel for pixel never uses; and the WebGL set-up waits for the next
+# animation frame rather than following the windows' first painting in one
+# task).
 # --as-configured-before gives the Qt the page was
 # built with before that, which only the benchmark's bare page uses.
 set -euo pipefail
