@@ -25,12 +25,10 @@ int main(int argc, char *argv[])
         [&] { record.emplace(*application); },
         [] { Form1::prepareFonts(); },
         [&] { form.emplace(); },
-        [&] {
-            events.emplace(*form);
+        [&] { events.emplace(*form); },
 #ifdef Q_OS_WASM
-            page.emplace(*form);
+        [&] { page.emplace(*form); },
 #endif
-        },
         [&] { form->preparePictures(); },
         [&] { showMainWindow(*form); },
     });
