@@ -44,6 +44,17 @@ QFont formFont(const QString &family, qreal points, QFont::Weight weight = QFont
     return font;
 }
 
+// The form's own font, and the bold one of its four boxes.
+QFont formTextFont(const QString &family)
+{
+    return formFont(family, 8.0);
+}
+
+QFont boxFont(const QString &family)
+{
+    return formFont(family, 13.5, QFont::Bold);
+}
+
 } // namespace
 
 // On X another client can destroy the form's window (xdotool windowclose,
@@ -85,7 +96,7 @@ private:
 Form1::Form1(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::Form1>())
 {
     const QString family = formFamily();
-    setFont(formFont(family, 8.0)); // before the controls exist, so they start in it
+    setFont(formTextFont(family)); // before the controls exist, so they start in it
     ui->setupUi(this);
     setControlFonts(family);
     setPointerRules();
@@ -116,8 +127,8 @@ Form1::~Form1() = default;
 void Form1::prepareFonts()
 {
     const QString family = formFamily();
-    for (const QFont &font : {formFont(family, 8.0), formFont(family, 13.5, QFont::Bold),
-                              QApplication::font("QMenuBar")})
+    for (const QFont &font :
+         {formTextFont(family), boxFont(family), QApplication::font("QMenuBar")})
         QFontMetricsF(font).horizontalAdvance(QStringLiteral("Area"));
 }
 
@@ -220,7 +231,7 @@ void Form1::setControlFonts(const QString &family)
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
     for (QLineEdit *box : {ui->Text1, ui->Text2, ui->Text3, ui->Text4})
-        box->setFont(formFont(family, 13.5, QFont::Bold));
+        box->setFont(boxFont(family));
     ui->List2->setFont(formFont(family, 9.75));
 }
 
